@@ -1,0 +1,26 @@
+#pragma once
+// The splash window: shown first; after 2000 ms it hands over to the main window.
+
+#include <QDialog>
+#include <QTimer>
+
+namespace mv627 {
+
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+    QTimer Timer1; // one-shot, 2000 ms
+
+signals:
+    // The pause is over: show the main window now.
+    void finished2000();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool started_ = false;
+};
+
+} // namespace mv627

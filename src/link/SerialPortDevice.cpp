@@ -1,0 +1,84 @@
+#include "SerialPortDevice.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <termios.h>
+#endif
+
+namespace mv627 {
+
+SerialPortDevice::SerialPortDevice(QObject* parent) : PortDevice(parent) {
+    drainPoll_.setSingleShot(true);
+    drainPoll_.setTimerType(Qt::PreciseTimer);
+    drainPoll_.setInterval(1);
+    connect(&drainPoll_, &QTimer::timeout, this, &SerialPortDevice::checkDrained);
+    connect(&port_, &QSerialPort::readyRead, this, &PortDevice::readyRead);
+    connect(&port_, &QSerialPort::bytesWritten, this, [this] { checkDrained(); });
+}
+
+bool SerialPortDevice::open(const QString& device) {
+    error_.clear();
+    permissionDenied_ = false;
+    if (port_.isOpen()) port_.close();
+    port_.setPortName(device);
+    port_.setReadBufferSize(0);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        permissionDenied_ = port_.error() == QSerialPort::PermissionError;
+        error_ = port_.errorString();
+        return false;
+    }
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    return true;
+}
+
+void SerialPortDevice::close() {
+    drainPoll_.stop();
+    if (port_.isOpen()) port_.close();
+}
+
+bool SerialPortDevice::isOpen() const { return port_.isOpen(); }
+
+void SerialPortDevice::write(const QByteArray& bytes) {
+    if (port_.isOpen()) port_.write(bytes);
+}
+
+QByteArray SerialPortDevice::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+
+qint64 SerialPortDevice::bytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+
+void SerialPortDevice::discardInput() {
+    if (port_.isOpen()) {
+        port_.clear(QSerialPort::Input);
+        port_.readAll();
+    }
+}
+
+void SerialPortDevice::discardOutput() {
+    if (port_.isOpen()) port_.clear(QSerialPort::Output);
+}
+
+int SerialPortDevice::driverQueue() const {
+#ifdef Q_OS_UNIX
+    int queued = 0;
+    if (port_.isOpen() && ::ioctl(int(port_.handle()), TIOCOUTQ, &queued) == 0) return queued;
+#endif
+    return 0;
+}
+
+// A byte has left the port only when Qt's buffer and the driver's queue are both empty;
+// until then, look again in a millisecond rather than spin.
+void SerialPortDevice::checkDrained() {
+    if (!port_.isOpen()) return;
+    if (port_.bytesToWrite() > 0) return; // bytesWritten will come again
+    if (driverQueue() > 0) {
+        drainPoll_.start();
+        return;
+    }
+    emit outputDrained();
+}
+
+} // namespace mv627

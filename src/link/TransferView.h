@@ -1,0 +1,19 @@
+#pragma once
+// What a radio transfer shows of the window: its enabled state, the progress bar and the
+// status label. The window implements it; the command-line tool and tests have their own.
+
+#include <QString>
+
+namespace mv627 {
+
+class TransferView {
+public:
+    virtual ~TransferView() = default;
+    virtual void setWindowEnabled(bool enabled) = 0;
+    virtual void setProgressRange(int minimum, int maximum) = 0;
+    virtual void setProgressValue(int value) = 0;
+    virtual void setProgressVisible(bool visible) = 0;
+    virtual void setStatusText(const QString& text) = 0;
+};
+
+} // namespace mv627

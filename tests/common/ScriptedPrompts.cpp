@@ -1,0 +1,27 @@
+#include "ScriptedPrompts.h"
+
+namespace mv627::test {
+
+Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    messages.append({text, title, icon, buttons});
+    if (buttons == Buttons::OkCancel && !answers.isEmpty()) return answers.takeFirst();
+    return Answer::Ok;
+}
+
+std::optional<QString> ScriptedPrompts::openFileName(const QString& title, const QString& filter) {
+    dialogTitles << title;
+    dialogFilters << filter;
+    return fileNames.isEmpty() ? std::nullopt : fileNames.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString& filter) {
+    return openFileName(title, filter);
+}
+
+bool ScriptedPrompts::printDialog(QPrinter& printer) {
+    ++printDialogs;
+    if (printAccepted && configurePrinter) configurePrinter(printer);
+    return printAccepted;
+}
+
+} // namespace mv627::test
