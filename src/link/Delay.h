@@ -3,7 +3,7 @@
 
 namespace mv627 {
 
-// Milliseconds on a monotonic clock, as a 32-bit count that wraps.
+// Microseconds on a monotonic clock, as a 32-bit count that wraps about every 71 minutes.
 quint32 tickCount();
 // Time between two tick counts, correct across a wrap of the counter.
 constexpr quint32 ticksElapsed(quint32 start, quint32 now) { return now - start; }

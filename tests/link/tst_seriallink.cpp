@@ -77,8 +77,9 @@ private slots:
     }
 
     void delayWaitsStrictlyLongerAndPumps() {
-        for (quint32 offset : {0u, 0xFFFFFFFFu - 20u}) { // the second wait spans a wrap of the tick count
-            setTickOffset(offset);
+        for (quint32 beforeWrap : {0u, 20'000u}) { // the second wait spans a wrap of the tick count
+            setTickOffset(0);
+            if (beforeWrap) setTickOffset(0u - beforeWrap - tickCount());
             bool pumped = false;
             QTimer::singleShot(0, this, [&] { pumped = true; });
             QElapsedTimer clock;
