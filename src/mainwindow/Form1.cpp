@@ -4,6 +4,7 @@
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
+#include "print/ReportRenderer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -297,7 +299,15 @@ void Form1::onNew() {}
 void Form1::onOpen() {}
 void Form1::onSave() {}
 void Form1::onSaveAs() {}
-void Form1::onPrint() {}
+void Form1::onPrint() {
+    QStringList chl;
+    for (int r = 0; r < ChannelCount && r < ListView1->topLevelItemCount(); ++r)
+        chl << ListView1->topLevelItem(r)->text(0);
+    QPrinter printer(QPrinter::HighResolution);
+    // Cancel and printer failures end the command without a word.
+    if (!prompts_.printDialog(printer)) return;
+    printReport(printer, config, chl);
+}
 void Form1::onRead() {}
 void Form1::onWrite() {}
 void Form1::onTest() {}
