@@ -1,0 +1,78 @@
+#pragma once
+// The byte-level conversation with the radio: the handshake into programming mode, block reads,
+// block writes and their acknowledgements. The tool is always the master; the radio only
+// answers. There are no retries: an exchange either completes or the transfer ends.
+
+#include "MemoryImage.h"
+#include "SerialLink.h"
+#include "TransferView.h"
+#include "model/Prompts.h"
+
+#include <QString>
+#include <optional>
+
+namespace mv627 {
+
+// How a radio transfer ended; reportOutcome() turns it into what the user sees.
+enum class TransferOutcome {
+    Done,           // every exchange completed
+    Refused,        // a check refused before the port was touched (it showed its own message)
+    NoConnection,   // the handshake was not confirmed
+    ConnectionError // a reply was missing or not acknowledged
+};
+
+inline const QString NoConnectionText = QStringLiteral("No connect the transmiter!");
+inline const QString NoConnectionTitle = QStringLiteral("System Message");
+inline const QString ConnectionErrorText = QStringLiteral("Error! Check connection!");
+inline const QString ConnectionErrorTitle = QStringLiteral("System message");
+
+// The one place an outcome becomes a message and window effects.
+//   Done: status label emptied, progress bar hidden, window enabled; no message.
+//   Refused: nothing (the check has spoken and the window was never disabled).
+//   NoConnection: the handshake message, window enabled; status and progress untouched.
+//   ConnectionError: the connection message, then status emptied, progress hidden, window enabled.
+void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view);
+
+class CloneProtocol {
+public:
+    static constexpr quint8 Stx = 0x02;
+    static constexpr quint8 Ack = 0x06;
+    static constexpr quint8 ReadCommand = 0x52;  // 'R'
+    static constexpr quint8 WriteCommand = 0x57; // 'W'
+    static constexpr quint8 BlockLength = 0x08;
+    static constexpr int ReadReplySize = 12; // 4 header bytes, then the block
+    static constexpr int ReplyHeaderSize = 4;
+    static constexpr quint32 TransferStepDelay = 10;
+
+    explicit CloneProtocol(SerialLink& link) : link_(link) {}
+
+    // Wake-up, PROGRAM, wake-up, 0x06 with the radio's fixed pauses. Sets StepDelay to 10.
+    // true when the radio answered the last byte with 0x06.
+    bool handshake();
+
+    // Waits pauseBefore ms (0: no pause), sends the paced read command and returns the block,
+    // or nullopt when the reply did not come whole within Timer1.
+    std::optional<MemoryImage::Block> readBlock(quint16 address, quint32 pauseBefore);
+
+    // Sends 0x06 after a decoded block and waits for the radio's one-byte answer; at a
+    // checkpoint that answer must be 0x06.
+    bool acknowledge(bool checkpoint);
+
+    // The paced write exchange: waits pauseBefore ms (0: no pause), sends the 12-byte frame and
+    // waits for the one-byte answer; at a checkpoint that answer must be 0x06.
+    bool writeBlock(quint16 address, const MemoryImage::Block& block, quint32 pauseBefore, bool checkpoint);
+
+    // The very first frame of a write: twelve single-byte writes with StepDelay after each, then
+    // whatever has arrived is taken and ignored.
+    void writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block);
+
+    // The 12 bytes of a write frame.
+    static std::array<quint8, 12> writeFrame(quint16 address, const MemoryImage::Block& block);
+
+private:
+    bool answerIsAck() const;
+
+    SerialLink& link_;
+};
+
+} // namespace mv627
