@@ -294,6 +294,13 @@ void showItems(QComboBox* box, const QStringList& items) {
     box->setEditText(text);
 }
 
+std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes(const Form1& f) {
+    return {{{f.Combo15, EditorBox::Combo15},
+             {f.Combo10, EditorBox::Combo10},
+             {f.Combo16, EditorBox::Combo16},
+             {f.Combo11, EditorBox::Combo11}}};
+}
+
 void showChecked(QAbstractButton* box, bool on) {
     const QSignalBlocker block(box);
     box->setChecked(on);
@@ -331,10 +338,7 @@ void Form1::bindControls() {
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &Form1::onListSelection);
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { state_.pickRow(ListView1->indexOfTopLevelItem(item) + 1); });
-    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
-                                                      {Combo10, EditorBox::Combo10},
-                                                      {Combo16, EditorBox::Combo16},
-                                                      {Combo11, EditorBox::Combo11}};
+    const auto boxes = editorBoxes(*this);
     for (const auto& [box, which] : boxes) {
         connect(box, &QComboBox::editTextChanged, this, [this, which = which](const QString& text) {
             state_.setEditorText(which, text);
@@ -365,10 +369,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (!box) box = qobject_cast<QComboBox*>(watched->parent());
     const int key = typedCharacter(static_cast<QKeyEvent*>(event));
     if (!box || key == 0) return false;
-    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
-                                                      {Combo10, EditorBox::Combo10},
-                                                      {Combo16, EditorBox::Combo16},
-                                                      {Combo11, EditorBox::Combo11}};
+    const auto boxes = editorBoxes(*this);
     for (const auto& [editorBox, which] : boxes)
         if (box == editorBox)
             return filterEditorKey(key, box->lineEdit()->text(), limitOf(which), box->lineEdit()->hasSelectedText()) == 0;
@@ -458,10 +459,7 @@ void Form1::showState() {
     Frame5->setTitle(e.Frame5Caption);
 
     // The editor's boxes change only when the rules changed them, so typing keeps its caret.
-    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
-                                                      {Combo10, EditorBox::Combo10},
-                                                      {Combo16, EditorBox::Combo16},
-                                                      {Combo11, EditorBox::Combo11}};
+    const auto boxes = editorBoxes(*this);
     for (const auto& [box, which] : boxes) {
         const QSignalBlocker block(box);
         if (box->currentText() != s.editor.text(which)) box->setEditText(s.editor.text(which));
