@@ -143,6 +143,11 @@ int parseOptions(const QCoreApplication& app, Options& o) {
     }
     o.image = parser.value(image);
     o.save = parser.value(save);
+    // Find out now, not after a whole session, that the memory could not be kept.
+    if (!o.save.isEmpty() && !QFileInfo(QFileInfo(o.save).absolutePath()).isWritable()) {
+        complain(QStringLiteral("cannot save to %1: its folder is missing or not writable").arg(o.save));
+        return ExitUsage;
+    }
     o.link = parser.value(link);
     o.wireTime = parser.isSet(wire);
     o.quiet = parser.isSet(quiet);

@@ -114,6 +114,8 @@ private slots:
         QTest::newRow("missing image") << QStringList{"--image", "IMAGE"} << QByteArray();
         QTest::newRow("short image") << QStringList{"--image", "IMAGE"} << QByteArray(1023, '\xFF');
         QTest::newRow("bad exchange number") << QStringList{"--wrong-at", "two"} << QByteArray();
+        QTest::newRow("save folder missing")
+            << QStringList{"--save", "/nonexistent-folder/radio.bin"} << QByteArray();
         QTest::newRow("tune out of range") << QStringList{"--tune-sql", "256"} << QByteArray();
         QTest::newRow("odd noise") << QStringList{"--noise", "a5 5"} << QByteArray();
         QTest::newRow("unknown test fault") << QStringList{"--test-fault", "always"} << QByteArray();
