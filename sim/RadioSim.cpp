@@ -250,7 +250,8 @@ RadioSim::Outcome RadioSim::beginExchange(const QString& what) {
         outcome = Outcome::Wrong;
         fault = QStringLiteral(" [wrong answer]");
     } else if (at(faults_.shortAt)) {
-        outcome = Outcome::Short;
+        outcome = Outcome::Short; // only a block read has a reply to cut
+        if (what.startsWith(QLatin1String("read"))) fault = QStringLiteral(" [short reply]");
     }
     trace(QStringLiteral("#%1 %2%3").arg(n).arg(what, fault));
     return outcome;
