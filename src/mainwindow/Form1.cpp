@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -69,12 +71,14 @@ QCheckBox* check(QWidget* parent, const QString& text, int x, int y, int w, cons
 } // namespace
 
 Form1::Form1(SerialLink& link, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), link_(link), prompts_(prompts) {
+    : QMainWindow(parent), state_(prompts), config(state_.config), link_(link), prompts_(prompts) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
     buildMenus();
     buildLayout();
     load();
+    bindControls();
+    connect(&state_, &MainState::changed, this, &Form1::showState);
 }
 
 Form1::~Form1() = default;
@@ -235,22 +239,6 @@ void Form1::buildLayout() {
 }
 
 void Form1::load() {
-    // Start state of the controls; the rules own them from here on.
-    Check2->setChecked(config.batterySave);
-    Check5->setChecked(config.beep);
-    Combo14->setCurrentIndex(StartBandPosition);
-    Combo1->setCurrentText(config.modelType);
-    Combo13->setCurrentText(config.wideNarrow);
-    Combo2->setCurrentText(config.squelchLevel);
-    Combo3->setCurrentText(config.timeOutTimer);
-    Combo12->setCurrentText(config.monitorKey);
-    Combo5->setCurrentIndex(-1);
-    Combo5->setEditText(config.scanMethod);
-    Combo6->setCurrentText(config.delayTime);
-    Combo8->setCurrentText(config.lookBack);
-    Combo7->setCurrentText(config.revertChannel);
-    Combo9->setCurrentText(config.priorityChannel);
-
     // The port: the saved number, then open it; a port that does not open stays closed.
     link_.ReadData();
     link_.setPortOpen(true);
@@ -263,20 +251,236 @@ void Form1::load() {
     for (int c = 0; c < 7; ++c) ListView1->setColumnWidth(c, px(widths[c]));
     for (int r = 1; r <= ChannelCount; ++r) new QTreeWidgetItem(ListView1, {channelName(r)});
 
-    // Initial enabled and visible states.
-    for (QWidget* w : std::initializer_list<QWidget*>{Check4, Combo5, Combo6, Combo7, Combo8, Combo9,
-                                                      LabelScanMethods, LabelPriorityScan, Label13,
-                                                      LabelDelayTime, LabelLookBack, LabelRevert, Frame4,
-                                                      Command3, Frame10})
-        w->setEnabled(false);
-    for (QCheckBox* c : Check3) c->setEnabled(false);
-    Combo15->setEditText(QStringLiteral("400.00000"));
-    Combo16->setEditText(QStringLiteral("400.00000"));
-    Combo10->setEditText(QStringLiteral("OFF"));
-    Combo11->setEditText(QStringLiteral("OFF"));
     ProgressBar1->setVisible(false);
-    Check8->setVisible(false);
-    Label3->setVisible(false);
+    // Everything else starts as the rules' start state says.
+    showState();
+}
+
+namespace {
+
+// The character a key types, as a key filter sees it; 0 for keys that type nothing (arrows,
+// Delete, Home, ...) and for Tab, which moves the focus.
+int typedCharacter(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return 0;
+    const QString t = e->text();
+    if (!t.isEmpty()) return t[0].unicode() == 0x7f ? 0 : t[0].unicode();
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    return 0;
+}
+
+// A picker shows its text whether or not the text is one of its items.
+void showPickerText(QComboBox* box, const QString& text) {
+    const QSignalBlocker block(box);
+    if (!box->isEditable()) {
+        if (const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); i >= 0)
+            box->setCurrentIndex(i);
+        return;
+    }
+    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (box->currentIndex() != i) box->setCurrentIndex(i);
+    if (box->currentText() != text) box->setEditText(text);
+}
+
+void showItems(QComboBox* box, const QStringList& items) {
+    QStringList now;
+    for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
+    if (now == items) return;
+    const QSignalBlocker block(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(items);
+    box->setEditText(text);
+}
+
+void showChecked(QAbstractButton* box, bool on) {
+    const QSignalBlocker block(box);
+    box->setChecked(on);
+}
+
+} // namespace
+
+void Form1::bindControls() {
+    // Plain settings: a pick sets the field and nothing else.
+    const std::pair<QComboBox*, QString RadioConfig::*> plain[] = {
+        {Combo1, &RadioConfig::modelType},   {Combo13, &RadioConfig::wideNarrow}, {Combo2, &RadioConfig::squelchLevel},
+        {Combo3, &RadioConfig::timeOutTimer}, {Combo12, &RadioConfig::monitorKey}, {Combo5, &RadioConfig::scanMethod},
+        {Combo6, &RadioConfig::delayTime},   {Combo8, &RadioConfig::lookBack}};
+    for (const auto& [box, field] : plain)
+        connect(box, &QComboBox::activated, this, [this, box = box, field = field](int i) {
+            state_.config.*field = box->itemText(i);
+            state_.notifyChanged();
+        });
+    for (const auto& [box, field] : {std::pair{Check2, &RadioConfig::batterySave}, std::pair{Check5, &RadioConfig::beep}})
+        connect(box, &QCheckBox::clicked, this, [this, field = field](bool on) {
+            state_.config.*field = on ? 1 : 0;
+            state_.notifyChanged();
+        });
+
+    // Settings with rules.
+    connect(Combo14, &QComboBox::activated, &state_, &MainState::pickBand);
+    connect(Combo7, &QComboBox::activated, this, [this](int i) { state_.pickRevertChannel(Combo7->itemText(i)); });
+    connect(Combo9, &QComboBox::activated, this, [this](int i) { state_.setPriorityChannelText(Combo9->itemText(i)); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) { state_.userSetChannelScan(on); });
+    connect(Check4, &QCheckBox::clicked, this, [this](bool on) { state_.setPriorityScan(on); });
+    for (int i = 0; i < ScanFlagCount; ++i)
+        connect(Check3[std::size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) { state_.setScanFlag(i + 1, on); });
+
+    // The channel list and editor.
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &Form1::onListSelection);
+    connect(ListView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { state_.pickRow(ListView1->indexOfTopLevelItem(item) + 1); });
+    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
+                                                      {Combo10, EditorBox::Combo10},
+                                                      {Combo16, EditorBox::Combo16},
+                                                      {Combo11, EditorBox::Combo11}};
+    for (const auto& [box, which] : boxes) {
+        connect(box, &QComboBox::editTextChanged, this, [this, which = which](const QString& text) {
+            state_.setEditorText(which, text);
+        });
+        connect(box, &QComboBox::activated, this, [this, box = box, which = which](int i) {
+            state_.pickEditorItem(which, box->itemText(i));
+        });
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+    connect(Check6, &QCheckBox::clicked, &state_, &MainState::setEditorCheck6);
+    connect(Check7, &QCheckBox::clicked, &state_, &MainState::setEditorCheck7);
+    connect(Command2, &QPushButton::clicked, &state_, &MainState::pressOk);
+    connect(Command1, &QPushButton::clicked, &state_, &MainState::deleteChannel);
+    connect(Command3, &QPushButton::clicked, &state_, &MainState::showNormalChannels);
+    connect(Command4, &QPushButton::clicked, &state_, &MainState::showTestChannels);
+
+    // Pickers are chosen from, never typed into.
+    for (QComboBox* box : {Combo1, Combo2, Combo3, Combo5, Combo6, Combo7, Combo8, Combo9, Combo12, Combo13, Combo14}) {
+        box->installEventFilter(this);
+        if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (!box) box = qobject_cast<QComboBox*>(watched->parent());
+    const int key = typedCharacter(static_cast<QKeyEvent*>(event));
+    if (!box || key == 0) return false;
+    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
+                                                      {Combo10, EditorBox::Combo10},
+                                                      {Combo16, EditorBox::Combo16},
+                                                      {Combo11, EditorBox::Combo11}};
+    for (const auto& [editorBox, which] : boxes)
+        if (box == editorBox)
+            return filterEditorKey(key, box->lineEdit()->text(), limitOf(which), box->lineEdit()->hasSelectedText()) == 0;
+    return true; // a picker
+}
+
+void Form1::onListSelection() {
+    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    if (selected.isEmpty()) {
+        state_.notifyChanged(); // keep the row that was picked
+        return;
+    }
+    state_.pickRow(ListView1->indexOfTopLevelItem(selected.constFirst()) + 1);
+}
+
+void Form1::showState() {
+    const MainState& s = state_;
+    const RadioConfig& c = s.config;
+    const ControlStates& e = s.controls;
+
+    showPickerText(Combo1, c.modelType);
+    showPickerText(Combo14, c.radioBand);
+    showPickerText(Combo13, c.wideNarrow);
+    showPickerText(Combo2, c.squelchLevel);
+    showPickerText(Combo3, c.timeOutTimer);
+    showPickerText(Combo12, c.monitorKey);
+    showPickerText(Combo5, c.scanMethod);
+    showPickerText(Combo6, c.delayTime);
+    showPickerText(Combo8, c.lookBack);
+    showItems(Combo7, s.revertChannelList());
+    showPickerText(Combo7, c.revertChannel);
+    showItems(Combo9, s.priorityChannelList());
+    showPickerText(Combo9, c.priorityChannel);
+    showChecked(Check1, c.channelScan);
+    showChecked(Check2, c.batterySave);
+    showChecked(Check4, c.priorityScan);
+    showChecked(Check5, c.beep);
+    showChecked(Check8, c.fixFlag);
+    for (int i = 0; i < ScanFlagCount; ++i) {
+        showChecked(Check3[std::size_t(i)], c.scanList[std::size_t(i)]);
+        Check3[std::size_t(i)]->setEnabled(e.Check3[std::size_t(i)]);
+    }
+
+    const std::pair<QWidget*, bool> enabled[] = {
+        {Frame3, e.Frame3},
+        {Check1, e.Check1},
+        {Label7, e.Label7},
+        {Check4, e.Check4},
+        {LabelPriorityScan, e.LabelPriorityScan},
+        {Combo5, e.Combo5},
+        {LabelScanMethods, e.LabelScanMethods},
+        {Combo6, e.Combo6},
+        {LabelDelayTime, e.LabelDelayTime},
+        {Combo7, e.Combo7},
+        {LabelRevert, e.LabelRevert},
+        {Combo8, e.Combo8},
+        {LabelLookBack, e.LabelLookBack},
+        {Combo9, e.Combo9},
+        {Label13, e.Label13},
+        {Label3, e.Label3},
+        {Check8, e.Check8},
+        {Frame10, e.Frame10},
+        {Frame4, e.Frame4},
+        {Frame6, e.Frame6},
+        {Frame7, e.Frame7},
+        {Combo15, e.Combo15},
+        {Combo10, e.Combo10},
+        {Combo16, e.Combo16},
+        {Combo11, e.Combo11},
+        {LabelRxFreq, e.LabelRxFreq},
+        {LabelRxTone, e.LabelRxTone},
+        {LabelTxFreq, e.LabelTxFreq},
+        {LabelTxTone, e.LabelTxTone},
+        {Check6, e.Check6},
+        {LabelBusyLock, e.LabelBusyLock},
+        {Check7, e.Check7},
+        {LabelShift, e.LabelShift},
+        {Command1, e.Command1},
+        {Command2, e.Command2},
+        {Command3, e.Command3},
+        {Command4, e.Command4},
+    };
+    for (const auto& [w, on] : enabled) w->setEnabled(on);
+    Frame10->setVisible(e.Frame10Visible);
+    Label3->setVisible(e.Label3Visible);
+    Check8->setVisible(e.Check8Visible);
+    Frame5->setTitle(e.Frame5Caption);
+
+    // The editor's boxes change only when the rules changed them, so typing keeps its caret.
+    const std::pair<QComboBox*, EditorBox> boxes[] = {{Combo15, EditorBox::Combo15},
+                                                      {Combo10, EditorBox::Combo10},
+                                                      {Combo16, EditorBox::Combo16},
+                                                      {Combo11, EditorBox::Combo11}};
+    for (const auto& [box, which] : boxes) {
+        const QSignalBlocker block(box);
+        if (box->currentText() != s.editor.text(which)) box->setEditText(s.editor.text(which));
+    }
+    showChecked(Check6, s.editor.Check6);
+    showChecked(Check7, s.editor.Check7);
+
+    for (int r = 0; r < ChannelCount && r < ListView1->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(r);
+        for (int col = 0; col < 7; ++col)
+            if (item->text(col) != s.rows[std::size_t(r)][std::size_t(col)])
+                item->setText(col, s.rows[std::size_t(r)][std::size_t(col)]);
+    }
+    if (s.selectedRow >= 1 && s.selectedRow <= ListView1->topLevelItemCount()) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(s.selectedRow - 1);
+        if (!item->isSelected()) {
+            const QSignalBlocker block(ListView1);
+            ListView1->setCurrentItem(item);
+        }
+    }
 }
 
 void Form1::setWindowEnabled(bool enabled) { setEnabled(enabled); }
@@ -292,8 +496,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::onExit() { emit exitRequested(); }
 
+void Form1::onNew() { state_.newConfiguration(); }
+
 // Commands built by their own parts of the tool.
-void Form1::onNew() {}
 void Form1::onOpen() {}
 void Form1::onSave() {}
 void Form1::onSaveAs() {}

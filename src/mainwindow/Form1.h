@@ -3,6 +3,7 @@
 // that start every command, and the status area of reading and writing.
 
 #include "link/TransferView.h"
+#include "model/MainState.h"
 #include "model/RadioConfig.h"
 
 #include <QMainWindow>
@@ -25,11 +26,19 @@ class SerialLink;
 
 class Form1 : public QMainWindow, public TransferView {
     Q_OBJECT
+    // First, so that config below can refer into it.
+    MainState state_;
+
 public:
     Form1(SerialLink& link, Prompts& prompts, QWidget* parent = nullptr);
     ~Form1() override;
 
-    RadioConfig config;
+    // The rules and everything they decide; the controls only show it.
+    MainState& state() { return state_; }
+    RadioConfig& config; // state().config
+
+    // Shows the state in every control it governs.
+    void showState();
 
     // TransferView
     void setWindowEnabled(bool enabled) override;
@@ -98,11 +107,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildLayout();
     void load();
+    void bindControls();
+    void onListSelection();
 
     SerialLink& link_;
     Prompts& prompts_;

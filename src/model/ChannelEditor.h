@@ -1,0 +1,78 @@
+#pragma once
+// The channel editor's rules as plain functions: the key filter of its four boxes, the band
+// check, the raster and tone corrections of OK, and the texts OK stores and shows. Checks that
+// warn are kept apart from corrections that change a text, so each can be tested alone.
+
+#include <QString>
+
+namespace mv627 {
+
+// The editor's four boxes, named as the window names them.
+enum class EditorBox {
+    Combo15, // receive frequency
+    Combo10, // receive tone
+    Combo16, // transmit frequency
+    Combo11, // transmit tone
+};
+
+inline constexpr int FrequencyLimit = 9;
+inline constexpr int ToneLimit = 5;
+constexpr int limitOf(EditorBox box) {
+    return box == EditorBox::Combo15 || box == EditorBox::Combo16 ? FrequencyLimit : ToneLimit;
+}
+constexpr bool isFrequencyBox(EditorBox box) {
+    return limitOf(box) == FrequencyLimit;
+}
+
+namespace EditorTexts {
+inline const QString RxOutOfBand =
+    QStringLiteral("Please pay attention to the RFreg value,it's not in the radio band!");
+inline const QString TxOutOfBand =
+    QStringLiteral("Please pay attention to the TFreg value,it's not in the radio band!");
+inline const QString RxNull = QStringLiteral("Please pay attention to the RFreg value,it's NULL!");
+inline const QString Title = QStringLiteral("Message");
+inline const QString LowReplacement = QStringLiteral("136.00000");
+inline const QString HighReplacement = QStringLiteral("512.00000");
+} // namespace EditorTexts
+
+inline constexpr int Backspace = 8;
+
+// KeyIn when its character, in upper case, occurs in ListString in upper case (with backspace
+// added when EditBasp is true); otherwise 0, and the key is dropped.
+int TestText(int KeyIn, const QString& ListString, bool EditBasp);
+
+// The characters a box accepts next: none once it is full and nothing is selected to be replaced.
+QString allowedKeys(const QString& boxText, int limit, bool hasSelection);
+
+// The key filter of one box: KeyIn when it passes, else 0. Backspace always passes.
+int filterEditorKey(int KeyIn, const QString& boxText, int limit, bool hasSelection);
+
+// The text a box keeps after a pick from its list.
+QString withoutTrailingBlanks(const QString& text);
+
+// Band check of one frequency text: the warnings it gives (0 or 1 in practice) and the text it
+// leaves, with frequencies far outside the product's range replaced by its limits.
+struct BandCheck {
+    QString text;
+    int warnings = 0;
+};
+BandCheck checkInBand(const QString& text, double lower, double upper);
+
+// Which raster wins when a frequency lies exactly between the nearest points of both.
+enum class RasterTie { FiveKHz, SixPointTwoFiveKHz };
+// A frequency moved to the nearer of the 6.25 kHz and 5 kHz rasters; a text already on either
+// raster comes back unchanged.
+QString rasterCorrected(const QString& text, RasterTie tie);
+
+// A typed CTCSS value pulled into 67..251 Hz; "OFF", DCS codes and empty texts are left alone.
+QString toneCorrected(const QString& text);
+
+// What OK stores from a frequency box: three integer characters, ".", the decimals.
+QString storedFrequencyText(const QString& boxText);
+// What OK stores from a tone box: a decimal comma becomes a point.
+QString storedToneText(const QString& boxText);
+
+// The tone cell OK writes for a stored tone.
+QString okToneCell(const QString& storedTone);
+
+} // namespace mv627
