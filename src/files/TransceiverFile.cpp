@@ -75,6 +75,15 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
     return ok;
 }
 
+void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
+    const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
+    if (!path) return;
+    QString reason;
+    if (!write(*path, config, &reason))
+        prompts.message(saveFailText(*path, reason), MessageTitle, Prompts::Icon::Warning,
+                        Prompts::Buttons::Ok);
+}
+
 std::optional<QString> FieldReader::next() {
     const qsizetype n = data_.size();
     if (pos_ >= n) return std::nullopt;

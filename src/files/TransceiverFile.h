@@ -4,6 +4,7 @@
 // applies a file through the same rule entry points as the window, so opening a file gives
 // what the same changes made by hand would give.
 
+#include "model/Prompts.h"
 #include "model/RadioConfig.h"
 
 #include <QByteArray>
@@ -17,7 +18,6 @@ class MainState;
 namespace TransceiverFile {
 
 inline constexpr int LineCount = 255;
-inline constexpr int SettingLineCount = 31;
 inline constexpr int RecordLineCount = 7;
 // Fields of one record in the order the file keeps them (transmit before receive).
 inline constexpr Field RecordOrder[RecordLineCount] = {
@@ -72,6 +72,11 @@ std::optional<int> onOffValue(const QString& field);
 bool apply(const QByteArray& data, MainState& state);
 // The same for a file on disk; a file that cannot be read is rejected like another model's.
 bool open(const QString& path, MainState& state);
+
+// The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
+// message on failure. Save and Save As differ only in the dialog's title.
+void openCommand(Prompts& prompts, MainState& state);
+void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile
 } // namespace mv627

@@ -79,13 +79,22 @@ void applySettingsAndRecords(FieldReader& in, MainState& state) {
 
 } // namespace
 
+namespace {
+
+bool reject(MainState& state) {
+    const QString model = QStringLiteral("MV-627");
+    if (state.config.modelType == model) return false;
+    state.config.modelType = model; // it may have held a model with blanks from an earlier file
+    state.notifyChanged();
+    return false;
+}
+
+} // namespace
+
 bool apply(const QByteArray& data, MainState& state) {
     FieldReader in(data);
     const auto model = in.next();
-    if (!model || trimmedText(*model) != QStringLiteral("MV-627")) {
-        state.config.modelType = QStringLiteral("MV-627");
-        return false;
-    }
+    if (!model || trimmedText(*model) != QStringLiteral("MV-627")) return reject(state);
     state.config.modelType = *model;
     applySettingsAndRecords(in, state);
     state.writeRowsOpen();
@@ -95,11 +104,15 @@ bool apply(const QByteArray& data, MainState& state) {
 
 bool open(const QString& path, MainState& state) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        state.config.modelType = QStringLiteral("MV-627");
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return reject(state);
     return apply(file.read(MaxReadBytes), state);
+}
+
+void openCommand(Prompts& prompts, MainState& state) {
+    const auto path = prompts.openFileName(OpenTitle, DialogFilter);
+    if (!path) return;
+    if (!open(*path, state))
+        prompts.message(OpenFailText, MessageTitle, Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 } // namespace mv627::TransceiverFile
