@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ToolbarIcons.h"
+#include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
@@ -499,9 +500,9 @@ void Form1::onExit() { emit exitRequested(); }
 void Form1::onNew() { state_.newConfiguration(); }
 
 // Commands built by their own parts of the tool.
-void Form1::onOpen() {}
-void Form1::onSave() {}
-void Form1::onSaveAs() {}
+void Form1::onOpen() { TransceiverFile::openCommand(prompts_, state_); }
+void Form1::onSave() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveTitle); }
+void Form1::onSaveAs() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveAsTitle); }
 void Form1::onPrint() {}
 void Form1::onRead() {}
 void Form1::onWrite() {}
