@@ -11,14 +11,16 @@ namespace mv627::TransceiverFile {
 
 namespace {
 
-// Records 1..16 always hold a point as the frequency's fourth character, so a frequency
-// saved with a comma comes back with a point. Test channels keep what the file says.
+// A channel's frequency read from a file gets a point as its fourth character, so one saved
+// with a comma as decimal separator comes back with a point. Test channels keep what the file
+// says, and frequencies the file does not reach are not touched.
 QString withDecimalPoint(QString text) {
     text[3] = QChar('.');
     return text;
 }
 
-// Steps 2 on, in the file's order. Returns as soon as the data ends; what was applied stays.
+// Everything after the model, in the file's order. Returns as soon as the data ends; what was
+// applied stays.
 void applySettingsAndRecords(FieldReader& in, MainState& state) {
     RadioConfig& c = state.config;
     auto text = [&in](QString& field) {
