@@ -58,6 +58,7 @@ QComboBox* editorBox(QWidget* parent, int x, int y, int w, const char* name) {
     c->setObjectName(QLatin1String(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr); // the box holds exactly what was typed
     c->setGeometry(x, y, w, 22);
     return c;
 }
