@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "ToolbarIcons.h"
+#include "files/TransceiverFile.h"
+#include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
@@ -500,9 +502,9 @@ void Form1::onExit() { emit exitRequested(); }
 void Form1::onNew() { state_.newConfiguration(); }
 
 // Commands built by their own parts of the tool.
-void Form1::onOpen() {}
-void Form1::onSave() {}
-void Form1::onSaveAs() {}
+void Form1::onOpen() { TransceiverFile::openCommand(prompts_, state_); }
+void Form1::onSave() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveTitle); }
+void Form1::onSaveAs() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveAsTitle); }
 void Form1::onPrint() {
     QStringList chl;
     for (int r = 0; r < ChannelCount && r < ListView1->topLevelItemCount(); ++r)
@@ -510,10 +512,10 @@ void Form1::onPrint() {
     QPrinter printer(QPrinter::HighResolution);
     // Cancel and printer failures end the command without a word.
     if (!prompts_.printDialog(printer)) return;
-    printReport(printer, config, chl);
+    printReport(printer, state_.config, chl);
 }
-void Form1::onRead() {}
-void Form1::onWrite() {}
+void Form1::onRead() { ReadFromRadio(link_, state_, prompts_, *this); }
+void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
 void Form1::onTest() {}
 void Form1::onPortSetup() {}
 void Form1::onHelp() {}

@@ -1,0 +1,134 @@
+#include "TransceiverFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace mv627::TransceiverFile {
+
+QString saveFailText(const QString& path, const QString& reason) {
+    return QStringLiteral("The file could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+namespace {
+
+void textLine(QByteArray& out, const QString& text) {
+    out += '"';
+    out += text.toLatin1();
+    out += "\"\r\n";
+}
+
+void numberLine(QByteArray& out, int value) {
+    out += QByteArray::number(value);
+    out += "\r\n";
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDelimiter(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+QByteArray bytes(const RadioConfig& c) {
+    QByteArray out;
+    out.reserve(4096);
+    textLine(out, c.modelType);
+    textLine(out, c.radioBand);
+    textLine(out, c.wideNarrow);
+    textLine(out, c.squelchLevel);
+    textLine(out, c.timeOutTimer);
+    textLine(out, c.monitorKey);
+    for (int flag : c.scanList)
+        numberLine(out, flag);
+    numberLine(out, c.channelScan);
+    numberLine(out, c.batterySave);
+    numberLine(out, c.beep);
+    numberLine(out, c.priorityScan);
+    numberLine(out, c.fixFlag);
+    textLine(out, c.delayTime);
+    textLine(out, c.revertChannel);
+    textLine(out, c.priorityChannel);
+    textLine(out, c.scanMethod);
+    textLine(out, c.lookBack);
+    for (const ChannelRecord& record : c.channels)
+        for (Field f : RecordOrder)
+            textLine(out, record.get(f));
+    return out;
+}
+
+bool write(const QString& path, const RadioConfig& config, QString* error) {
+    const QByteArray data = bytes(config);
+    QSaveFile file(path);
+    // Unbuffered, and written until all is out: a short write (a full disk) is then followed
+    // by one that fails with the real reason, and commit() never puts a half file in place.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; ok && done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    if (ok) ok = file.commit(); // a failed commit leaves the target untouched
+    if (!ok && error) *error = file.errorString();
+    if (!ok) file.cancelWriting(); // after taking the reason: cancelling replaces it
+    return ok;
+}
+
+void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
+    const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
+    if (!path) return;
+    QString reason;
+    if (!write(*path, config, &reason))
+        prompts.message(saveFailText(*path, reason), MessageTitle, Prompts::Icon::Warning,
+                        Prompts::Buttons::Ok);
+}
+
+std::optional<QString> FieldReader::next() {
+    const qsizetype n = data_.size();
+    if (pos_ >= n) return std::nullopt;
+    while (pos_ < n && isBlank(data_[pos_]))
+        ++pos_;
+    QString text;
+    if (pos_ < n && data_[pos_] == '"') {
+        const qsizetype begin = ++pos_;
+        qsizetype end = data_.indexOf('"', begin);
+        if (end < 0) end = n; // unclosed: the rest of the data
+        text = QString::fromLatin1(data_.constData() + begin, end - begin);
+        pos_ = end < n ? end + 1 : n;
+    } else {
+        const qsizetype begin = pos_;
+        while (pos_ < n && !isDelimiter(data_[pos_]))
+            ++pos_;
+        qsizetype end = pos_;
+        while (end > begin && isBlank(data_[end - 1]))
+            --end;
+        text = QString::fromLatin1(data_.constData() + begin, end - begin);
+    }
+    skipPastDelimiter();
+    return text;
+}
+
+void FieldReader::skipPastDelimiter() {
+    const qsizetype n = data_.size();
+    while (pos_ < n && !isDelimiter(data_[pos_]))
+        ++pos_;
+    if (pos_ >= n) return;
+    const char c = data_[pos_++];
+    if (c == '\r' && pos_ < n && data_[pos_] == '\n') ++pos_;
+}
+
+std::optional<int> onOffValue(const QString& field) {
+    const QString t = field.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    int i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok || (v != 0 && v != 1)) return std::nullopt;
+    return v;
+}
+
+} // namespace mv627::TransceiverFile

@@ -1,0 +1,82 @@
+#pragma once
+// The transceiver file (*.tlv): one whole RadioConfig as 255 lines of quoted texts and 0/1
+// numbers. The writer keeps every text exactly as the configuration holds it; the reader
+// applies a file through the same rule entry points as the window, so opening a file gives
+// what the same changes made by hand would give.
+
+#include "model/Prompts.h"
+#include "model/RadioConfig.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace mv627 {
+
+class MainState;
+
+namespace TransceiverFile {
+
+inline constexpr int LineCount = 255;
+inline constexpr int RecordLineCount = 7;
+// Fields of one record in the order the file keeps them (transmit before receive).
+inline constexpr Field RecordOrder[RecordLineCount] = {
+    Field::Label, Field::TxFreq, Field::RxFreq, Field::RxTone, Field::TxTone, Field::BusyLock, Field::Shift};
+// A real file is a few kilobytes; reading stops here so that a wrong pick (a device, a huge
+// file) cannot eat the memory.
+inline constexpr qint64 MaxReadBytes = 1 << 20;
+
+inline const QString DialogFilter = QStringLiteral("Transceiver file(*.tlv)|*.tlv");
+inline const QString OpenTitle = QStringLiteral("Open a file");
+inline const QString SaveTitle = QStringLiteral("Save a file");
+inline const QString SaveAsTitle = QStringLiteral("Save as");
+inline const QString MessageTitle = QStringLiteral("System message");
+inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fail!");
+// "The file could not be saved: <path>\n<reason>"
+QString saveFailText(const QString& path, const QString& reason);
+
+// The file's bytes: 255 lines, each ended by CR LF, texts as single bytes (Latin-1).
+QByteArray bytes(const RadioConfig& config);
+
+// Writes the file through a temporary file beside it, so the target is replaced only when
+// every line got written. On failure the old file is untouched and error (if given) says why.
+bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
+
+// The free-format field reader that matches the writer. Any bytes are safe to read.
+//  - blanks (spaces, tabs) before a field are skipped;
+//  - a field that begins with a double quote is the text up to the next double quote (line
+//    ends included); whatever follows it up to the next comma or line end is skipped;
+//  - any other field runs to the next comma or line end, without its surrounding blanks.
+// A line end is CR LF, CR or LF.
+class FieldReader {
+public:
+    explicit FieldReader(QByteArray data) : data_(std::move(data)) {}
+    // The next field's text (each byte one character), or nullopt when the data has ended.
+    std::optional<QString> next();
+
+private:
+    void skipPastDelimiter();
+    QByteArray data_;
+    qsizetype pos_ = 0;
+};
+
+// An on/off field's value: 0 or 1 when the field is that whole number; nullopt for anything
+// else (a text, another number), which leaves the setting as it was.
+std::optional<int> onOffValue(const QString& field);
+
+// Applies the data of a file to the window's state, each field as the same change made in the
+// window would. False when the first field is not the model "MV-627" after trimming: then
+// modelType is "MV-627" again and nothing else changed. Otherwise the rows are shown and the
+// channel view reset; a file that ends early leaves the fields it does not reach as they
+// were, and an on/off field that is not 0 or 1 leaves its setting as it was.
+bool apply(const QByteArray& data, MainState& state);
+// The same for a file on disk; a file that cannot be read is rejected like another model's.
+bool open(const QString& path, MainState& state);
+
+// The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
+// message on failure. Save and Save As differ only in the dialog's title.
+void openCommand(Prompts& prompts, MainState& state);
+void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
+
+} // namespace TransceiverFile
+} // namespace mv627

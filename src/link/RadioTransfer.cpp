@@ -1,0 +1,235 @@
+#include "RadioTransfer.h"
+
+#include "Delay.h"
+#include "model/MainState.h"
+#include "model/Tables.h"
+#include "model/TextRules.h"
+
+namespace mv627 {
+
+using namespace MemoryImage;
+
+namespace {
+
+constexpr int ReadProgressMax = 33;
+constexpr int WriteProgressMax = 34;
+const QString ReadStatus = QStringLiteral("read...");
+const QString WriteStatus = QStringLiteral("Writing...");
+
+// Opens the port if it is closed, after loading the saved port number.
+void prepareLink(SerialLink& link) {
+    link.ReadData();
+    if (!link.portOpen()) {
+        link.setPortOpen(true);
+        Delay(link.StepDelay);
+    }
+}
+
+struct SettingsRead {
+    quint16 address;
+    MemoryImage::Block RadioReadout::*target; // nullptr: read and not used
+    bool checkpoint;
+};
+
+} // namespace
+
+TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& out) {
+    CloneProtocol clone(link);
+    if (!clone.handshake()) return TransferOutcome::NoConnection;
+    view.setProgressRange(0, ReadProgressMax);
+    view.setStatusText(ReadStatus);
+    Delay(link.StepDelay);
+    view.setProgressVisible(true);
+    view.setProgressValue(0);
+
+    int progress = 0;
+    for (int k = 0; k < SlotCount; ++k) {
+        const bool firstBlockOfSlots = k <= LastWideNarrowSlot;
+        const bool lastSlot = k == SlotCount - 1;
+        const auto a = clone.readBlock(blockAAddress(k), firstBlockOfSlots ? 10 : 2);
+        if (!a) return TransferOutcome::ConnectionError;
+        out.blockA[std::size_t(k)] = *a;
+        if (!clone.acknowledge(false)) return TransferOutcome::ConnectionError;
+        const auto b = clone.readBlock(blockBAddress(k), lastSlot ? 2 : 3);
+        if (!b) return TransferOutcome::ConnectionError;
+        out.blockB[std::size_t(k)] = *b;
+        if (!clone.acknowledge(true)) return TransferOutcome::ConnectionError;
+        if (firstBlockOfSlots) {
+            view.setProgressValue(++progress);
+            Delay(link.StepDelay);
+        } else if (!lastSlot) {
+            view.setProgressValue(++progress);
+        } else {
+            Delay(link.StepDelay);
+            view.setProgressValue(++progress);
+        }
+    }
+
+    const SettingsRead settings[] = {
+        {ScanSettingsAddress, &RadioReadout::scanSettings, true},
+        {ScanListAddress, &RadioReadout::scanList, false},
+        {FeaturesAddress, &RadioReadout::features, true},
+        {BandAddress, &RadioReadout::band, false},
+        {UnusedBlockAddresses[0], nullptr, false},
+        {UnusedBlockAddresses[1], nullptr, true},
+        {UnusedBlockAddresses[2], nullptr, false},
+        {UnusedBlockAddresses[3], nullptr, true},
+    };
+    for (const SettingsRead& s : settings) {
+        const auto block = clone.readBlock(s.address, 2);
+        if (!block) return TransferOutcome::ConnectionError;
+        if (s.target) out.*s.target = *block;
+        const bool lastProgressStep = s.address == UnusedBlockAddresses[1];
+        if (lastProgressStep) Delay(link.StepDelay);
+        if (!clone.acknowledge(s.checkpoint)) return TransferOutcome::ConnectionError;
+        if (lastProgressStep) {
+            view.setProgressValue(ReadProgressMax); // a further step stays at the maximum
+            view.setStatusText(QString());
+            view.setProgressVisible(false);
+        }
+    }
+    return TransferOutcome::Done;
+}
+
+void applyReadout(const RadioReadout& readout, MainState& state) {
+    RadioConfig& config = state.config;
+
+    // The channel slots; slot 0 goes into a scratch record nothing shows.
+    ChannelRecord scratch;
+    for (int k = 0; k < SlotCount; ++k) {
+        ChannelRecord& record = k == 0 ? scratch : config.record(k);
+        const DecodedBlockA a = decodeBlockA(readout.blockA[std::size_t(k)]);
+        a.storeInto(record);
+        const DecodedBlockB b = decodeBlockB(a.state, readout.blockB[std::size_t(k)]);
+        b.storeInto(record);
+        if (k <= LastWideNarrowSlot && b.wideNarrow) config.wideNarrow = *b.wideNarrow;
+    }
+    state.writeRowsRead();
+
+    // Scan settings.
+    const DecodedScanSettings scan = decodeScanSettings(readout.scanSettings);
+    if (scan.details) {
+        state.setChannelScanWithoutQuestion(1);
+        state.controls.Frame10Visible = true;
+        for (int c = 1; c <= ScanFlagCount; ++c) state.setScanFlag(c, 0);
+        state.setPriorityScan(scan.details->priorityScan);
+        config.scanMethod = scan.details->scanMethod;
+        state.setRevertChannelText(scan.details->revertChannel);
+        if (trimmedText(scan.details->revertChannel) == Options::PriorityRevert) state.setPriorityScan(1);
+        config.delayTime = scan.details->delayTime;
+        config.lookBack = scan.details->lookBack;
+        state.setPriorityChannelText(scan.priorityChannel);
+    } else {
+        state.setChannelScanWithoutQuestion(0);
+        state.controls.Label3 = false;
+        state.controls.Check8 = false;
+        state.setPriorityChannelText(scan.priorityChannel);
+    }
+
+    // Scan list: flags are only ever set here, each as the user's click would.
+    const auto flags = decodeScanList(readout.scanList);
+    for (int c = 1; c <= ScanFlagCount; ++c)
+        if (flags[std::size_t(c - 1)]) state.setScanFlag(c, 1);
+
+    // Optional features.
+    const DecodedFeatures features = decodeFeatures(readout.features);
+    if (features.batterySaveBeep) {
+        config.batterySave = features.batterySaveBeep->first;
+        config.beep = features.batterySaveBeep->second;
+    }
+    config.squelchLevel = features.squelchLevel;
+    if (features.monitorKey) config.monitorKey = *features.monitorKey;
+    if (features.timeOutTimer) config.timeOutTimer = *features.timeOutTimer;
+
+    // Band: no question, no clearing.
+    if (const auto band = decodeBand(readout.band)) state.applyBandPosition(*band);
+
+    state.controls.Label7 = true;
+    state.resetChannelView();
+    state.closeEditor();
+    state.notifyChanged();
+}
+
+TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& prompts, TransferView& view) {
+    view.setWindowEnabled(false);
+    prepareLink(link);
+    RadioReadout readout;
+    const TransferOutcome outcome = readRadio(link, view, readout);
+    if (outcome == TransferOutcome::Done) applyReadout(readout, state);
+    reportOutcome(outcome, prompts, view);
+    return outcome;
+}
+
+std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
+    const bool anyFlag = std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
+    if (config.channelScan && !anyFlag)
+        return WriteRefusal{QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
+                            QStringLiteral("System message")};
+    if (config.revertChannel.isEmpty())
+        return WriteRefusal{QStringLiteral("Please choose the revert channel!"), QStringLiteral("系统信息")};
+    if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
+        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), QStringLiteral("System message")};
+    return std::nullopt;
+}
+
+const std::vector<FrameStep>& writeSchedule() {
+    static const std::vector<FrameStep> schedule = [] {
+        std::vector<FrameStep> s;
+        s.push_back({0, false, -1}); // slot 0, BlockA: sent unpaced
+        s.push_back({0, false, -1}); // slot 0, BlockB
+        for (int k = 1; k <= 15; ++k) {
+            s.push_back({12, false, -1});
+            s.push_back({20, true, k});
+        }
+        for (int k = 16; k <= 31; ++k) {
+            s.push_back({0, true, -1});
+            s.push_back({12, true, k});
+        }
+        s.push_back({5, true, -1});
+        s.push_back({10, true, 32});
+        s.push_back({8, false, -1});  // 0x0280
+        s.push_back({15, true, -1});  // 0x0288
+        s.push_back({8, true, -1});   // scan settings
+        s.push_back({8, false, 33});  // scan list
+        s.push_back({8, true, 34});   // optional features
+        s.push_back({8, false, -1});  // 0x03C8
+        s.push_back({8, true, -1});   // band
+        return s;
+    }();
+    return schedule;
+}
+
+TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConfig& config) {
+    CloneProtocol clone(link);
+    if (!clone.handshake()) return TransferOutcome::NoConnection;
+    view.setProgressRange(0, WriteProgressMax);
+    view.setStatusText(WriteStatus);
+    Delay(10);
+    view.setProgressVisible(true);
+    view.setProgressValue(0);
+
+    const std::vector<WriteEntry> frames = writeList(config);
+    const std::vector<FrameStep>& schedule = writeSchedule();
+    clone.writeFirstFrameUnpaced(frames[0].address, frames[0].data);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const FrameStep& step = schedule[i];
+        if (!clone.writeBlock(frames[i].address, frames[i].data, step.pause, step.checkpoint))
+            return TransferOutcome::ConnectionError;
+        if (step.progress >= 0) view.setProgressValue(step.progress);
+    }
+    return TransferOutcome::Done;
+}
+
+TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts, TransferView& view) {
+    if (const auto refusal = checkBeforeWrite(config)) {
+        prompts.warn(refusal->text, refusal->title);
+        return TransferOutcome::Refused;
+    }
+    view.setWindowEnabled(false);
+    prepareLink(link);
+    const TransferOutcome outcome = writeRadio(link, view, config);
+    reportOutcome(outcome, prompts, view);
+    return outcome;
+}
+
+} // namespace mv627

@@ -1,0 +1,63 @@
+#pragma once
+// The two radio commands: reading the whole configuration from the radio into the window's
+// state, and writing the state's configuration into the radio. The window, the command-line tool
+// and the tests all run exactly these.
+
+#include "CloneProtocol.h"
+#include "MemoryImage.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace mv627 {
+
+class MainState;
+struct RadioConfig;
+
+// Every block a read receives, kept until the whole read has succeeded.
+struct RadioReadout {
+    std::array<MemoryImage::Block, MemoryImage::SlotCount> blockA{};
+    std::array<MemoryImage::Block, MemoryImage::SlotCount> blockB{};
+    MemoryImage::Block scanSettings{};
+    MemoryImage::Block scanList{};
+    MemoryImage::Block features{};
+    MemoryImage::Block band{};
+};
+
+// Talks to the radio for a read: handshake, the 33 channel slots and the eight settings blocks,
+// with their pauses, checkpoints and progress. Applies nothing.
+TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& out);
+
+// Applies a complete readout in the order a read applies it, through the same rules as a user's
+// clicks: the records, the list rows, the scan settings, the scan list, the features, the band,
+// then the window's end state.
+void applyReadout(const RadioReadout& readout, MainState& state);
+
+// "Read from radio(&R)". A read that fails leaves the configuration and the window as they were:
+// the blocks are applied only once every one of them has arrived.
+TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& prompts, TransferView& view);
+
+// The first scan-setup check a write refuses on: the message and its title.
+struct WriteRefusal {
+    QString text;
+    QString title;
+};
+std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config);
+
+// How each of the 73 frames goes out: the pause before it, whether its answer is a checkpoint,
+// and the progress value after it (-1: none). Frame 0 goes unpaced.
+struct FrameStep {
+    quint32 pause;
+    bool checkpoint;
+    int progress;
+};
+const std::vector<FrameStep>& writeSchedule();
+
+// Talks to the radio for a write: handshake and the 73 frames. The configuration is not changed.
+TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConfig& config);
+
+// "Write to radio(&W)": the checks, then the write.
+TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts, TransferView& view);
+
+} // namespace mv627

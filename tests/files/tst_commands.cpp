@@ -1,0 +1,190 @@
+// Open, Save and Save As in the main window, with scripted dialogs.
+#include "NullDevice.h"
+#include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
+#include "link/SerialLink.h"
+#include "mainwindow/Form1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace mv627;
+namespace TF = mv627::TransceiverFile;
+
+namespace {
+
+struct Window {
+    test::ScriptedPrompts prompts;
+    SerialLink link{std::make_unique<test::NullDevice>()};
+    Form1 form{link, prompts};
+};
+
+QAction* action(Form1& form, const QString& name) {
+    QAction* a = form.findChild<QAction*>(name);
+    if (!a) qFatal("no action %s", qPrintable(name));
+    return a;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cancelDoesNothing_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("open") << "mm12"
+                              << "Open a file";
+        QTest::newRow("save") << "mm13"
+                              << "Save a file";
+        QTest::newRow("save as") << "mm14"
+                                 << "Save as";
+    }
+    void cancelDoesNothing() {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        Window w;
+        const RadioConfig before = w.form.config;
+        const QString caption = w.form.windowTitle();
+        ::action(w.form, action)->trigger(); // no file name scripted: the dialog is cancelled
+        QCOMPARE(w.prompts.dialogTitles, QStringList{title});
+        QCOMPARE(w.prompts.dialogFilters, QStringList{QStringLiteral("Transceiver file(*.tlv)|*.tlv")});
+        QVERIFY(w.prompts.messages.isEmpty());
+        QCOMPARE(w.form.config, before);
+        QCOMPARE(w.form.windowTitle(), caption);
+    }
+
+    void save_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "mm13";
+        QTest::newRow("save as") << "mm14";
+    }
+    // The same file from both, over an existing one, with no name kept: each asks again.
+    void save() {
+        QFETCH(QString, action);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio")); // no extension added
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+        old.close();
+
+        Window w;
+        w.form.state().userSetChannelScan(1);
+        const QString caption = w.form.windowTitle();
+        w.prompts.fileNames = {path, path};
+        ::action(w.form, action)->trigger();
+        QCOMPARE(readAll(path), TF::bytes(w.form.config));
+        QCOMPARE(readAll(path).count("\r\n"), TF::LineCount);
+        ::action(w.form, action)->trigger();
+        QCOMPARE(w.prompts.dialogTitles.size(), 2);
+        QVERIFY(w.prompts.messages.isEmpty());
+        QCOMPARE(w.form.windowTitle(), caption);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("radio")});
+    }
+
+    void saveFailureIsShown_data() {
+        QTest::addColumn<QString>("target"); // relative to a scratch folder holding "plain" and "folder"
+        QTest::newRow("parent is a file") << "plain/radio.tlv";
+        QTest::newRow("target is a folder") << "folder";
+    }
+    void saveFailureIsShown() {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("old");
+        plain.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+        Window w;
+        const QString path = dir.filePath(target);
+        w.prompts.fileNames = {path};
+        w.form.onSave();
+        QCOMPARE(w.prompts.messages.size(), 1);
+        const test::ShownMessage m = w.prompts.messages.constFirst();
+        const QString head =
+            QStringLiteral("The file could not be saved: %1\n").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(m.text.startsWith(head) && m.text.size() > head.size(), qPrintable(m.text));
+        QCOMPARE(m.title, QStringLiteral("System message"));
+        QCOMPARE(m.icon, Prompts::Icon::Warning);
+        QCOMPARE(m.buttons, Prompts::Buttons::Ok);
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    void openShowsTheFile() {
+        RadioConfig file;
+        file.radioBand = QStringLiteral("450-470MHz");
+        file.squelchLevel = QStringLiteral("7");
+        ChannelRecord& ch2 = file.record(2);
+        ch2.store(Field::RxFreq, QStringLiteral("455,125"));
+        ch2.store(Field::TxFreq, QStringLiteral("460.5"));
+        ch2.store(Field::RxTone, QStringLiteral("D023N"));
+        ch2.store(Field::TxTone, QStringLiteral("88.5"));
+        ch2.store(Field::BusyLock, QStringLiteral("Yes"));
+        ch2.store(Field::Shift, QStringLiteral("No "));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.tlv"));
+        QVERIFY(TF::write(path, file));
+
+        Window w;
+        const QString caption = w.form.windowTitle();
+        w.form.Command4->click(); // test channels shown: Open goes back to the channels
+        w.prompts.fileNames = {path};
+        action(w.form, QStringLiteral("mm12"))->trigger();
+        QVERIFY(w.prompts.messages.isEmpty());
+        QCOMPARE(w.form.config.record(2).rxFreq(), QStringLiteral("455.125  "));
+        QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("450-470MHz"));
+        QCOMPARE(w.form.Combo2->currentText(), QStringLiteral("7"));
+        QTreeWidgetItem* row2 = w.form.ListView1->topLevelItem(1);
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << row2->text(c);
+        QCOMPARE(cells, (QStringList{"CH02", "455.12500", "460.50000", "D023N ", "88.5  ", "Yes ", "No  "}));
+        QVERIFY(!w.form.Command3->isEnabled());
+        QVERIFY(w.form.Command4->isEnabled());
+        QCOMPARE(w.form.windowTitle(), caption);
+    }
+
+    void openFailureIsShown_data() {
+        QTest::addColumn<QByteArray>("data"); // null: the chosen name does not exist
+        QTest::newRow("other model") << QByteArray("\"MV-628\"\r\n\"136-150MHz\"\r\n");
+        QTest::newRow("missing file") << QByteArray();
+    }
+    void openFailureIsShown() {
+        QFETCH(QByteArray, data);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.tlv"));
+        if (!data.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        Window w;
+        const RadioConfig before = w.form.config;
+        w.prompts.fileNames = {path};
+        w.form.onOpen();
+        QCOMPARE(w.prompts.messages.size(), 1);
+        const test::ShownMessage m = w.prompts.messages.constFirst();
+        QCOMPARE(m.text, QStringLiteral("the Transceiver file open Fail!"));
+        QCOMPARE(m.title, QStringLiteral("System message"));
+        QCOMPARE(m.icon, Prompts::Icon::Warning);
+        QCOMPARE(m.buttons, Prompts::Buttons::Ok);
+        QCOMPARE(w.form.config, before);
+        QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("400-420MHz"));
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "tst_commands.moc"
