@@ -1,6 +1,9 @@
 #include "Form1.h"
 
 #include "ToolbarIcons.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmportset.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -301,8 +305,28 @@ void Form1::onPrint() {}
 void Form1::onRead() {}
 void Form1::onWrite() {}
 void Form1::onTest() {}
-void Form1::onPortSetup() {}
-void Form1::onHelp() {}
-void Form1::onAbout() {}
+
+void Form1::onPortSetup() {
+    frmportset dialog(link_, this);
+    dialog.exec();
+}
+
+// One help window at a time: asking again brings it forward. A missing help file is shown
+// inside the window itself.
+void Form1::onHelp() {
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        window = new HelpWindow(HelpWindow::helpFilePath(), HelpWindow::overviewTopic(), this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Form1::onAbout() {
+    frmAbout dialog(this);
+    dialog.exec();
+}
 
 } // namespace mv627
