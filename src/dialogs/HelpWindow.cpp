@@ -115,7 +115,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
         tr("Contents"), this, [this] { showTopic(overviewTopic()); });
     home->setEnabled(file_->isOpen());
     auto* closeAction = new QAction(tr("Close"), this);
-    closeAction->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    closeAction->setShortcut(QKeySequence::Close);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
 
