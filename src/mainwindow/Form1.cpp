@@ -3,6 +3,9 @@
 #include "ToolbarIcons.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmportset.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -517,8 +521,28 @@ void Form1::onPrint() {
 void Form1::onRead() { ReadFromRadio(link_, state_, prompts_, *this); }
 void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
 void Form1::onTest() {}
-void Form1::onPortSetup() {}
-void Form1::onHelp() {}
-void Form1::onAbout() {}
+
+void Form1::onPortSetup() {
+    frmportset dialog(link_, this);
+    dialog.exec();
+}
+
+// One help window at a time: asking again brings it forward. A missing help file is shown
+// inside the window itself.
+void Form1::onHelp() {
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        window = new HelpWindow(HelpWindow::helpFilePath(), HelpWindow::overviewTopic(), this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Form1::onAbout() {
+    frmAbout dialog(this);
+    dialog.exec();
+}
 
 } // namespace mv627

@@ -1,0 +1,101 @@
+// The main window's Port Setup, Help and About commands open their windows.
+
+#include "ScriptedPrompts.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmportset.h"
+#include "link/ComPorts.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortDevice.h"
+#include "mainwindow/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mv627;
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<test::ScriptedPrompts> prompts;
+    std::unique_ptr<Form1> form;
+
+    // Runs the action and hands the modal window it opens to `inspect`, which must close it
+    // before it checks anything, so that a failed check cannot leave the test waiting.
+    template <typename Window> bool runModal(QAction* action, const std::function<void(Window*)>& inspect) {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* window = qobject_cast<Window*>(modal);
+            if (!window) {
+                if (modal) modal->close();
+                return;
+            }
+            seen = true;
+            inspect(window);
+        });
+        action->trigger();
+        return seen;
+    }
+
+private slots:
+    void init() {
+        for (int n = 1; n <= ComPortCount; ++n)
+            qputenv(QByteArray("MV627_COM") + QByteArray::number(n),
+                    QByteArray("/nonexistent/com") + QByteArray::number(n));
+        link = std::make_unique<SerialLink>(std::make_unique<SerialPortDevice>());
+        link->setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
+        prompts = std::make_unique<test::ScriptedPrompts>();
+        form = std::make_unique<Form1>(*link, *prompts);
+        form->show();
+    }
+    void cleanup() {
+        form.reset();
+        prompts.reset();
+        link.reset();
+    }
+
+    void portSetupIsModalOverTheMainWindow() {
+        QWidget* parent = nullptr;
+        bool modal = false;
+        const bool seen = runModal<frmportset>(form->portset, [&](frmportset* dialog) {
+            parent = dialog->parentWidget();
+            modal = dialog->isModal();
+            dialog->btncancel->click();
+        });
+        QVERIFY(seen);
+        QCOMPARE(parent, form.get());
+        QVERIFY(modal);
+        QCOMPARE(link->commPort(), 1); // cancel went back to the port in use before
+    }
+
+    void aboutIsModalOverTheMainWindow() {
+        QWidget* parent = nullptr;
+        const bool seen = runModal<frmAbout>(form->help2, [&](frmAbout* about) {
+            parent = about->parentWidget();
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        QVERIFY(seen);
+        QCOMPARE(parent, form.get());
+    }
+
+    void helpOpensOneWindowBesideTheProgram() {
+        form->help1->trigger();
+        form->help1->trigger();
+        const QList<HelpWindow*> windows = form->findChildren<HelpWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QCOMPARE(windows[0]->helpFile(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/talvo.chm"));
+        QVERIFY(prompts->messages.isEmpty()); // even without a help file, the main window says nothing
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "tst_commands.moc"
