@@ -1,0 +1,234 @@
+// Reading and writing the whole radio against the in-process simulated radio.
+
+#include "RecordingView.h"
+#include "ScriptedPrompts.h"
+#include "link/RadioTransfer.h"
+#include "model/MainState.h"
+#include "sim/SimPortDevice.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mv627;
+using mv627::sim::Faults;
+using mv627::sim::RadioSim;
+using mv627::sim::SimPortDevice;
+
+namespace {
+
+struct Rig {
+    QTemporaryDir dir;
+    SimPortDevice* dev = new SimPortDevice;
+    SerialLink link{std::unique_ptr<PortDevice>(dev)};
+    test::ScriptedPrompts prompts;
+    test::RecordingView view;
+    MainState state{prompts};
+    Rig() { link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat"))); }
+    RadioSim& radio() { return dev->radio(); }
+    TransferOutcome read() { return ReadFromRadio(link, state, prompts, view); }
+    TransferOutcome write() { return WriteToRadio(link, state.config, prompts, view); }
+};
+
+QByteArray blockAt(const QByteArray& memory, quint16 address) { return memory.mid(address, 8); }
+
+QByteArray bytesOf(const MemoryImage::Block& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), 8); }
+
+// The window after a read: restored, quiet.
+void verifyRestored(const test::RecordingView& view) {
+    QVERIFY(view.enabled);
+    QCOMPARE(view.status, QString());
+    QVERIFY(!view.visible);
+}
+
+} // namespace
+
+class RadioTransferTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheWholeRadio() {
+        Rig r;
+        r.state.showTestChannels(); // a read always comes back to the normal channels
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+        verifyRestored(r.view);
+        QCOMPARE(r.view.enabledHistory.first(), false);
+        QCOMPARE(r.view.statusHistory.first(), QStringLiteral("read..."));
+        QCOMPARE(r.view.maximum, 33);
+        QList<int> progress{0};
+        for (int i = 1; i <= 33; ++i) progress << i;
+        progress << 33;
+        QCOMPARE(r.view.values, progress);
+
+        const RadioConfig& c = r.state.config;
+        QCOMPARE(c.record(1).rxFreq(), QStringLiteral("400.125  "));
+        QCOMPARE(c.record(1).rxTone(), QStringLiteral("67   "));
+        QCOMPARE(c.record(3).txFreq(), QStringLiteral("         ")); // receive only
+        QCOMPARE(c.record(4).rxTone(), QStringLiteral("D023N"));
+        QCOMPARE(c.record(4).txTone(), QStringLiteral("D754I"));
+        QCOMPARE(c.record(16).rxFreq(), QStringLiteral("         "));
+        QCOMPARE(c.channelScan, 1);
+        QCOMPARE(c.priorityScan, 1);
+        QCOMPARE(c.priorityChannel, QStringLiteral("CH02"));
+        QCOMPARE(c.revertChannel, QStringLiteral("Last used"));
+        QCOMPARE(c.scanFlag(1), 1);
+        QCOMPARE(c.scanFlag(2), 1);
+        QCOMPARE(c.scanFlag(3), 0);
+        QCOMPARE(c.scanFlag(4), 1);
+        QCOMPARE(c.radioBand, QStringLiteral("400-420MHz"));
+
+        // The list in the read's cell forms, and the window's end state.
+        QCOMPARE(r.state.view, ChannelView::Normal);
+        QCOMPARE(r.state.rows[0][1], QStringLiteral("400.12500"));
+        QCOMPARE(r.state.rows[0][3], QStringLiteral("67.0"));
+        QCOMPARE(r.state.rows[3][3], QStringLiteral("D023N"));
+        QCOMPARE(r.state.rows[0][5], QStringLiteral("No  "));
+        QVERIFY(!r.state.controls.Command3);
+        QVERIFY(r.state.controls.Command4);
+        QVERIFY(r.state.controls.Frame10Visible);
+        QVERIFY(!r.state.controls.Frame4);
+        QVERIFY(r.state.controls.Check3[0]); // scan on: the scan list can be edited
+        QCOMPARE(r.state.revertChannelList().size(), 4); // priority scan on: "Priority" offered
+
+        // 33 slots and 8 settings blocks read, each acknowledged; nothing written.
+        QCOMPARE(r.radio().exchanges(), 1 + 2 * (2 * 33 + 8));
+        QVERIFY(r.radio().writtenAddresses().isEmpty());
+        QVERIFY(r.link.portOpen());
+    }
+
+    void writesTheWholeRadio() {
+        Rig r;
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        r.state.pickRow(5);
+        r.state.setEditorText(EditorBox::Combo15, QStringLiteral("405.5"));
+        r.state.pressOk();
+        const RadioConfig before = r.state.config;
+        r.radio().setFaults({});
+        r.radio().resetExchanges();
+        r.view = {};
+
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+        verifyRestored(r.view);
+        QCOMPARE(r.view.statusHistory.first(), QStringLiteral("Writing..."));
+        QCOMPARE(r.view.maximum, 34);
+        QList<int> progress{0};
+        for (int i = 1; i <= 34; ++i) progress << i;
+        QCOMPARE(r.view.values, progress);
+        QVERIFY(r.state.config == before);
+
+        // The radio holds exactly the 73 frames, sent in order.
+        const auto frames = MemoryImage::writeList(before);
+        QCOMPARE(int(frames.size()), 73);
+        QList<int> addresses;
+        for (const auto& f : frames) {
+            addresses << f.address;
+            QCOMPARE(blockAt(r.radio().memory(), f.address), bytesOf(f.data));
+        }
+        QCOMPARE(r.radio().writtenAddresses(), addresses);
+        QCOMPARE(blockAt(r.radio().memory(), 0x50), bytesOf(MemoryImage::encodeSlot(before.record(5), before.wideNarrow).blockA));
+    }
+
+    void writeRefusedBeforeThePortIsTouched_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("scan without channels") << 1
+            << "The scan function has been started up already. Please choose the scan channel!" << "System message";
+        QTest::newRow("no revert channel") << 2 << "Please choose the revert channel!" << "系统信息";
+        QTest::newRow("priority without channel") << 3 << "Please choose the priority channel!" << "System message";
+    }
+    void writeRefusedBeforeThePortIsTouched() {
+        QFETCH(int, check);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Rig r;
+        RadioConfig& c = r.state.config;
+        if (check == 1) c.channelScan = 1;
+        if (check == 2) c.revertChannel.clear();
+        if (check == 3) {
+            c.priorityScan = 1;
+            c.priorityChannel = QStringLiteral("OFF");
+        }
+        QCOMPARE(r.write(), TransferOutcome::Refused);
+        QCOMPARE(r.prompts.messages.size(), 1);
+        QCOMPARE(r.prompts.messages[0].text, text);
+        QCOMPARE(r.prompts.messages[0].title, title);
+        QCOMPARE(r.prompts.messages[0].icon, Prompts::Icon::Warning);
+        QVERIFY(!r.link.portOpen());
+        QVERIFY(r.radio().received().isEmpty());
+        QVERIFY(r.view.enabledHistory.isEmpty());
+    }
+
+    // A read that fails keeps the user's configuration and list as they were; a non-checkpoint
+    // answer of 0x15 is accepted, as the radio's acknowledgements are only checked at checkpoints.
+    void readFailureKeepsTheConfiguration_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("outcome");
+        const int done = int(TransferOutcome::Done), error = int(TransferOutcome::ConnectionError);
+        QTest::newRow("handshake unanswered") << "silent" << 0 << int(TransferOutcome::NoConnection);
+        QTest::newRow("0x15 to BlockA ack") << "wrong" << 2 << done;
+        QTest::newRow("0x15 at slot 20 checkpoint") << "wrong" << 20 * 4 + 4 << error;
+        QTest::newRow("0x15 to a block read") << "wrong" << 1 << error;
+        QTest::newRow("silence mid-way") << "silent" << 50 << error;
+    }
+    void readFailureKeepsTheConfiguration() {
+        QFETCH(QString, fault);
+        QFETCH(int, at);
+        QFETCH(int, outcome);
+        Rig r;
+        r.state.newConfiguration();
+        r.state.pickRow(2);
+        r.state.setEditorText(EditorBox::Combo15, QStringLiteral("410"));
+        r.state.pressOk();
+        const RadioConfig before = r.state.config;
+        const auto rowsBefore = r.state.rows;
+        Faults f;
+        (fault == QLatin1String("silent") ? f.silentFrom : f.wrongAt) = at;
+        r.radio().setFaults(f);
+
+        QCOMPARE(int(r.read()), outcome);
+        if (outcome == int(TransferOutcome::Done)) return;
+        QCOMPARE(r.prompts.messages.size(), 1);
+        if (outcome == int(TransferOutcome::NoConnection)) {
+            QCOMPARE(r.prompts.messages[0].text, QStringLiteral("No connect the transmiter!"));
+            QCOMPARE(r.prompts.messages[0].title, QStringLiteral("System Message"));
+            QVERIFY(r.view.statusHistory.isEmpty()); // nothing but the enabled state was touched
+        } else {
+            QCOMPARE(r.prompts.messages[0].text, QStringLiteral("Error! Check connection!"));
+            QCOMPARE(r.prompts.messages[0].title, QStringLiteral("System message"));
+            QCOMPARE(r.view.status, QString());
+            QVERIFY(!r.view.visible);
+        }
+        QVERIFY(r.view.enabled);
+        QVERIFY(r.state.config == before);
+        QVERIFY(r.state.rows == rowsBefore);
+
+        // The port stays open and the next read starts afresh.
+        QVERIFY(r.link.portOpen());
+        r.radio().setFaults({});
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QCOMPARE(r.state.config.record(1).rxFreq(), QStringLiteral("400.125  "));
+    }
+
+    void writeFailureStopsAtTheFailedFrame() {
+        Rig r;
+        Faults f;
+        f.wrongAt = 10; // the answer to the tenth frame, the BlockB of slot 4: a checkpoint
+        r.radio().setFaults(f);
+        const RadioConfig before = r.state.config;
+        QCOMPARE(r.write(), TransferOutcome::ConnectionError);
+        QCOMPARE(r.prompts.messages.size(), 1);
+        QCOMPARE(r.prompts.messages[0].text, QStringLiteral("Error! Check connection!"));
+        verifyRestored(r.view);
+        QVERIFY(r.state.config == before);
+        const auto frames = MemoryImage::writeList(before);
+        QList<int> sent;
+        for (int i = 0; i < 9; ++i) sent << frames[std::size_t(i)].address;
+        QCOMPARE(r.radio().writtenAddresses(), sent);
+        QCOMPARE(r.view.values.last(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(RadioTransferTest)
+#include "tst_radiotransfer.moc"
