@@ -1,0 +1,95 @@
+// The real executables against the simulated radio on a pseudo-terminal: the window and the
+// command-line tool read the same radio into the same file, and a write lands in the radio.
+
+#include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
+#include "link/MemoryImage.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortDevice.h"
+#include "mainwindow/Form1.h"
+#include "model/MainState.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mv627;
+
+namespace {
+
+QString bin(const QString& name) { return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name; }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAndCommandLineAgree() {
+        QTemporaryDir dir;
+        QProcess radio;
+        radio.start(bin(QStringLiteral("mv627-radio-sim")),
+                    {QStringLiteral("--quiet"), QStringLiteral("--save"), dir.filePath(QStringLiteral("memory.bin"))});
+        QVERIFY(radio.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
+        QVERIFY(device.startsWith(QLatin1String("/dev/")));
+        qputenv("MV627_COM1", device.toLocal8Bit());
+
+        // The window reads the radio, and its configuration is saved.
+        const QString fromWindow = dir.filePath(QStringLiteral("window.tlv"));
+        {
+            SerialLink link(std::make_unique<SerialPortDevice>());
+            link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
+            test::ScriptedPrompts prompts;
+            Form1 form(link, prompts);
+            QVERIFY(link.portOpen()); // COM1, opened while the window loaded
+            form.onRead();
+            QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));
+            QVERIFY(form.isEnabled());
+            QVERIFY(TransceiverFile::write(fromWindow, form.state().config));
+        } // the window closes and with it the port
+
+        // The command-line tool reads the same radio into the same bytes.
+        const QString fromCli = dir.filePath(QStringLiteral("cli.tlv"));
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("read"), QStringLiteral("--port"),
+                                                     QStringLiteral("COM1"), fromCli});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(readAll(fromCli), readAll(fromWindow));
+
+        // A new configuration written from a file lands in the radio exactly.
+        test::ScriptedPrompts prompts;
+        MainState state(prompts);
+        QVERIFY(TransceiverFile::open(fromWindow, state));
+        state.pickRow(7);
+        state.setEditorText(EditorBox::Combo15, QStringLiteral("415.0125"));
+        state.setEditorText(EditorBox::Combo10, QStringLiteral("D411I"));
+        state.pressOk();
+        const QString edited = dir.filePath(QStringLiteral("edited.tlv"));
+        QVERIFY(TransceiverFile::write(edited, state.config));
+        MainState reopened(prompts);
+        QVERIFY(TransceiverFile::open(edited, reopened));
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+
+        radio.terminate();
+        QVERIFY(radio.waitForFinished(10000));
+        const QByteArray memory = readAll(dir.filePath(QStringLiteral("memory.bin")));
+        QCOMPARE(memory.size(), 1024);
+        for (const auto& frame : MemoryImage::writeList(reopened.config))
+            QCOMPARE(memory.mid(frame.address, 8),
+                     QByteArray(reinterpret_cast<const char*>(frame.data.data()), 8));
+        QCOMPARE(memory.mid(0x78, 2), QByteArray("\x11\xC4", 2)); // CH07's receive tone, D411I
+        qunsetenv("MV627_COM1");
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "tst_endtoend.moc"
