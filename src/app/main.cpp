@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         form1 = std::make_unique<mv627::Form1>(link, prompts);
         prompts.setParent(form1.get());
         QObject::connect(form1.get(), &mv627::Form1::exitRequested, [] { QCoreApplication::exit(0); });
-        form1->move(2010 / 15, 1365 / 15);
+        form1->move(mv627::Form1::px(2010), mv627::Form1::px(1365));
         form1->show();
     });
     splash.show();

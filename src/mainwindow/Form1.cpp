@@ -12,6 +12,7 @@
 #include "print/ReportRenderer.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -130,7 +131,7 @@ void Form1::buildLayout() {
     QGroupBox* top = frame(central, QString(), 60, -30, 11775, 705, "TopBar");
     Toolbar1 = new QToolBar(top);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(px(30), px(120), px(3645), px(540));
+    Toolbar1->setGeometry(px(30), px(90), px(3645) + 60, px(600));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const struct {
@@ -148,66 +149,66 @@ void Form1::buildLayout() {
 
     // Model Type Setup
     Frame1 = frame(central, QStringLiteral("Model Type Setup "), 60, 780, 2415, 1935, "Frame1");
-    label(Frame1, QStringLiteral("Model Type:"), 8, 22, 75);
-    Combo1 = picker(Frame1, Options::modelType(), 82, 20, 72, "Combo1");
-    label(Frame1, QStringLiteral("Radio Band:"), 8, 56, 75);
-    Combo14 = picker(Frame1, bandLabels(), 82, 54, 72, "Combo14", true);
-    label(Frame1, QStringLiteral("Wide/Narrow"), 8, 90, 75);
-    Combo13 = picker(Frame1, Options::wideNarrow(), 82, 88, 72, "Combo13");
+    label(Frame1, QStringLiteral("Model Type:"), 8, 28, 85);
+    Combo1 = picker(Frame1, Options::modelType(), 95, 26, 100, "Combo1");
+    label(Frame1, QStringLiteral("Radio Band:"), 8, 70, 85);
+    Combo14 = picker(Frame1, bandLabels(), 95, 68, 100, "Combo14", true);
+    label(Frame1, QStringLiteral("Wide/Narrow"), 8, 112, 85);
+    Combo13 = picker(Frame1, Options::wideNarrow(), 95, 110, 100, "Combo13");
 
     // Optional feature
     Frame2 = frame(central, QStringLiteral("Optional feature"), 2430, 780, 3765, 1935, "Frame2");
-    label(Frame2, QStringLiteral("Squelch Level:"), 8, 22, 90);
-    Combo2 = picker(Frame2, Options::squelchLevel(), 100, 20, 45, "Combo2");
-    Check2 = check(Frame2, QStringLiteral("Battery Save"), 158, 21, 90, "Check2");
-    label(Frame2, QStringLiteral("Time-Out Timer："), 8, 56, 95);
-    Combo3 = picker(Frame2, Options::timeOutTimer(), 100, 54, 55, "Combo3");
-    Check5 = check(Frame2, QStringLiteral("Beep"), 158, 55, 90, "Check5");
-    label(Frame2, QStringLiteral("Monitor Key："), 8, 90, 90);
-    Combo12 = picker(Frame2, Options::monitorKey(), 100, 88, 140, "Combo12");
+    label(Frame2, QStringLiteral("Squelch Level:"), 8, 28, 105);
+    Combo2 = picker(Frame2, Options::squelchLevel(), 115, 26, 55, "Combo2");
+    Check2 = check(Frame2, QStringLiteral("Battery Save"), 190, 27, 115, "Check2");
+    label(Frame2, QStringLiteral("Time-Out Timer："), 8, 70, 105);
+    Combo3 = picker(Frame2, Options::timeOutTimer(), 115, 68, 65, "Combo3");
+    Check5 = check(Frame2, QStringLiteral("Beep"), 190, 69, 115, "Check5");
+    label(Frame2, QStringLiteral("Monitor Key："), 8, 112, 105);
+    Combo12 = picker(Frame2, Options::monitorKey(), 115, 110, 185, "Combo12");
 
     // Scan Setup
     Frame3 = frame(central, QStringLiteral("Scan Setup"), 6120, 780, 5715, 1935, "Frame3");
-    Check1 = check(Frame3, QString(), 8, 21, 16, "Check1");
-    Label7 = label(Frame3, QStringLiteral("CHL Scan "), 26, 21, 60, "Label7");
-    Label3 = label(Frame3, QStringLiteral("FIX"), 90, 21, 25, "Label3");
-    Check8 = check(Frame3, QString(), 115, 21, 16, "Check8");
-    LabelScanMethods = label(Frame3, QStringLiteral("Scan Methods:"), 140, 22, 85, "LabelScanMethods");
-    Combo5 = picker(Frame3, Options::scanMethod(), 226, 20, 150, "Combo5");
-    Check4 = check(Frame3, QString(), 8, 55, 16, "Check4");
-    LabelPriorityScan = label(Frame3, QStringLiteral("Priority Scan"), 26, 55, 80, "LabelPriorityScan");
-    Label13 = label(Frame3, QStringLiteral("Priority Scan CHL:"), 140, 56, 110, "Label13");
-    Combo9 = picker(Frame3, {Options::PriorityOff}, 252, 54, 70, "Combo9");
-    LabelDelayTime = label(Frame3, QStringLiteral("Delay Time:"), 8, 90, 70, "LabelDelayTime");
-    Combo6 = picker(Frame3, Options::delayTime(), 78, 88, 60, "Combo6");
-    LabelLookBack = label(Frame3, QStringLiteral("Look Back:"), 170, 90, 70, "LabelLookBack");
-    Combo8 = picker(Frame3, Options::lookBack(), 240, 88, 60, "Combo8");
-    LabelRevert = label(Frame3, QStringLiteral("Revert CHL:"), 8, 123, 70, "LabelRevert");
-    Combo7 = picker(Frame3, Options::revertChannel(), 78, 121, 130, "Combo7");
+    Check1 = check(Frame3, QString(), 8, 25, 18, "Check1");
+    Label7 = label(Frame3, QStringLiteral("CHL Scan "), 28, 25, 70, "Label7");
+    Label3 = label(Frame3, QStringLiteral("FIX"), 100, 25, 25, "Label3");
+    Check8 = check(Frame3, QString(), 125, 25, 18, "Check8");
+    LabelScanMethods = label(Frame3, QStringLiteral("Scan Methods:"), 150, 25, 95, "LabelScanMethods");
+    Combo5 = picker(Frame3, Options::scanMethod(), 245, 23, 220, "Combo5");
+    Check4 = check(Frame3, QString(), 8, 59, 18, "Check4");
+    LabelPriorityScan = label(Frame3, QStringLiteral("Priority Scan"), 28, 59, 100, "LabelPriorityScan");
+    Label13 = label(Frame3, QStringLiteral("Priority Scan CHL:"), 150, 59, 120, "Label13");
+    Combo9 = picker(Frame3, {Options::PriorityOff}, 275, 57, 80, "Combo9");
+    LabelDelayTime = label(Frame3, QStringLiteral("Delay Time:"), 8, 93, 80, "LabelDelayTime");
+    Combo6 = picker(Frame3, Options::delayTime(), 90, 91, 75, "Combo6");
+    LabelLookBack = label(Frame3, QStringLiteral("Look Back:"), 190, 93, 80, "LabelLookBack");
+    Combo8 = picker(Frame3, Options::lookBack(), 275, 91, 80, "Combo8");
+    LabelRevert = label(Frame3, QStringLiteral("Revert CHL:"), 8, 127, 80, "LabelRevert");
+    Combo7 = picker(Frame3, Options::revertChannel(), 90, 125, 165, "Combo7");
 
     // Edit Channel
     Frame4 = frame(central, QStringLiteral("Edit Channel"), 60, 2760, 3555, 4425, "Frame4");
     Frame6 = frame(Frame4, QStringLiteral("Receiving"), 120, 300, 3315, 1200, "Frame6");
-    LabelRxFreq = label(Frame6, QStringLiteral("Freq MHz:"), 8, 18, 80, "LabelRxFreq");
-    Combo15 = editorBox(Frame6, 8, 38, 100, "Combo15");
-    LabelRxTone = label(Frame6, QStringLiteral("CTCSS:"), 120, 18, 80, "LabelRxTone");
-    Combo10 = editorBox(Frame6, 120, 38, 90, "Combo10");
+    LabelRxFreq = label(Frame6, QStringLiteral("Freq MHz:"), 10, 24, 110, "LabelRxFreq");
+    Combo15 = editorBox(Frame6, 10, 48, 125, "Combo15");
+    LabelRxTone = label(Frame6, QStringLiteral("CTCSS:"), 150, 24, 100, "LabelRxTone");
+    Combo10 = editorBox(Frame6, 150, 48, 110, "Combo10");
     Frame7 = frame(Frame4, QStringLiteral("Transmitting"), 120, 1620, 3315, 1200, "Frame7");
-    LabelTxFreq = label(Frame7, QStringLiteral("Freq MHz:"), 8, 18, 80, "LabelTxFreq");
-    Combo16 = editorBox(Frame7, 8, 38, 100, "Combo16");
-    LabelTxTone = label(Frame7, QStringLiteral("CTCSS:"), 120, 18, 80, "LabelTxTone");
-    Combo11 = editorBox(Frame7, 120, 38, 90, "Combo11");
+    LabelTxFreq = label(Frame7, QStringLiteral("Freq MHz:"), 10, 24, 110, "LabelTxFreq");
+    Combo16 = editorBox(Frame7, 10, 48, 125, "Combo16");
+    LabelTxTone = label(Frame7, QStringLiteral("CTCSS:"), 150, 24, 100, "LabelTxTone");
+    Combo11 = editorBox(Frame7, 150, 48, 110, "Combo11");
     for (QComboBox* tone : {Combo10, Combo11}) tone->addItems(ToneList());
-    Check6 = check(Frame4, QString(), 16, 200, 16, "Check6");
-    LabelBusyLock = label(Frame4, QStringLiteral("Busy lock"), 34, 200, 70, "LabelBusyLock");
-    Check7 = check(Frame4, QString(), 130, 200, 16, "Check7");
-    LabelShift = label(Frame4, QStringLiteral("SHIFT"), 148, 200, 60, "LabelShift");
+    Check6 = check(Frame4, QString(), 20, px(3000), 18, "Check6");
+    LabelBusyLock = label(Frame4, QStringLiteral("Busy lock"), 40, px(3000), 80, "LabelBusyLock");
+    Check7 = check(Frame4, QString(), 160, px(3000), 18, "Check7");
+    LabelShift = label(Frame4, QStringLiteral("SHIFT"), 180, px(3000), 70, "LabelShift");
     Command1 = new QPushButton(QStringLiteral("Delete"), Frame4);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(20, 240, 85, 30);
+    Command1->setGeometry(25, px(3600), 105, 30);
     Command2 = new QPushButton(QStringLiteral("OK"), Frame4);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(130, 240, 85, 30);
+    Command2->setGeometry(160, px(3600), 105, 30);
 
     // Channel Setting
     Frame5 = frame(central, QStringLiteral("Channel Setting"), 3540, 2760, 6615, 4425, "Frame5");
@@ -223,16 +224,16 @@ void Form1::buildLayout() {
     ListView1->setGeometry(px(80), px(240), px(6465), px(3465));
     Command3 = new QPushButton(QStringLiteral("Channel Setting"), Frame5);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(px(660), px(3990), 140, 26);
+    Command3->setGeometry(px(660), px(3990), 170, 28);
     Command4 = new QPushButton(QStringLiteral("Test Channel Setting"), Frame5);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(px(3870), px(3990), 150, 26);
+    Command4->setGeometry(px(3870), px(3990), 170, 28);
 
     // Select ScanCHL
     Frame10 = frame(central, QStringLiteral("Select ScanCHL"), 10140, 2760, 1695, 4425, "Frame10");
     for (int i = 0; i < 15; ++i) {
         const int top = 480 + (3220 - 480) * i / 14;
-        Check3[std::size_t(i)] = check(Frame10, channelName(i + 1), px(300), px(top), 70,
+        Check3[std::size_t(i)] = check(Frame10, channelName(i + 1), px(300), px(top) + 2 * i, 80,
                                        QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
     }
 
@@ -259,6 +260,21 @@ void Form1::load() {
     const int widths[] = {700, 1100, 1100, 1000, 1000, 900, 900};
     for (int c = 0; c < 7; ++c) ListView1->setColumnWidth(c, px(widths[c]));
     for (int r = 1; r <= ChannelCount; ++r) new QTreeWidgetItem(ListView1, {channelName(r)});
+    // Header and all 16 rows without scrolling: 18 row heights less 50 twips. The frames below
+    // the settings grow with the list, so the buttons and the status area keep their order.
+    const int rowHeight = std::max(ListView1->sizeHintForRow(0), 1);
+    ListView1->resize(ListView1->width(), std::max(18 * rowHeight - px(50),
+                                                   ListView1->header()->sizeHint().height() + 16 * rowHeight + 4));
+    const int buttonsTop = ListView1->geometry().bottom() + 10;
+    Command3->move(Command3->x(), buttonsTop);
+    Command4->move(Command4->x(), buttonsTop);
+    const int frameHeight = std::max(px(4425), buttonsTop + Command3->height() + 10);
+    for (QGroupBox* f : {Frame4, Frame5, Frame10}) f->resize(f->width(), frameHeight);
+    const int statusTop = Frame5->geometry().bottom() + 8;
+    ProgressBar1->move(ProgressBar1->x(), statusTop);
+    Label35->move(Label35->x(), statusTop + 2);
+    centralWidget()->setFixedSize(centralWidget()->width(), statusTop + ProgressBar1->height() + 8);
+    adjustSize();
 
     ProgressBar1->setVisible(false);
     // Everything else starts as the rules' start state says.

@@ -84,8 +84,9 @@ public:
     QAction *edi1 = nullptr, *edi2 = nullptr, *edi4 = nullptr, *portset = nullptr, *help1 = nullptr,
             *help2 = nullptr;
 
-    // Twips to pixels at the normal screen resolution.
-    static constexpr int px(int twips) { return twips / 15; }
+    // Twips to pixels. The window is drawn a quarter larger than at 15 twips a pixel, so that
+    // today's default fonts fit the places the controls were given.
+    static constexpr int px(int twips) { return twips / 12; }
 
 public slots:
     void onNew();
