@@ -149,12 +149,12 @@ void Form1::buildLayout() {
 
     // Model Type Setup
     Frame1 = frame(central, QStringLiteral("Model Type Setup "), 60, 780, 2415, 1935, "Frame1");
-    label(Frame1, QStringLiteral("Model Type:"), 8, 28, 85);
-    Combo1 = picker(Frame1, Options::modelType(), 95, 26, 100, "Combo1");
-    label(Frame1, QStringLiteral("Radio Band:"), 8, 70, 85);
-    Combo14 = picker(Frame1, bandLabels(), 95, 68, 100, "Combo14", true);
-    label(Frame1, QStringLiteral("Wide/Narrow"), 8, 112, 85);
-    Combo13 = picker(Frame1, Options::wideNarrow(), 95, 110, 100, "Combo13");
+    label(Frame1, QStringLiteral("Model Type:"), 8, 28, 80);
+    Combo1 = picker(Frame1, Options::modelType(), 86, 26, 110, "Combo1");
+    label(Frame1, QStringLiteral("Radio Band:"), 8, 70, 80);
+    Combo14 = picker(Frame1, bandLabels(), 86, 68, 110, "Combo14", true);
+    label(Frame1, QStringLiteral("Wide/Narrow"), 8, 112, 80);
+    Combo13 = picker(Frame1, Options::wideNarrow(), 86, 110, 110, "Combo13");
 
     // Optional feature
     Frame2 = frame(central, QStringLiteral("Optional feature"), 2430, 780, 3765, 1935, "Frame2");
