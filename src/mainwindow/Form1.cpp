@@ -388,6 +388,12 @@ void Form1::bindControls() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The boxes discard every Ctrl key anyway, so let the menu's shortcuts work from inside them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* box = qobject_cast<QComboBox*>(watched);
     if (!box) box = qobject_cast<QComboBox*>(watched->parent());

@@ -68,6 +68,19 @@ private slots:
         prompts_.reset();
     }
 
+    // The boxes discard Ctrl keys, yet Ctrl+A (Save As) and Ctrl+X (Exit), which a line edit
+    // would keep for itself, still reach the menu while a box has the focus.
+    void menuShortcutsFromAnEditorBox() {
+        QApplication::setActiveWindow(form_.get());
+        pickRow(3);
+        f().Combo15->setFocus();
+        QTest::keyClick(f().Combo15->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(prompts_->dialogTitles, QStringList{QStringLiteral("Save as")});
+        QSignalSpy exit(form_.get(), &Form1::exitRequested);
+        QTest::keyClick(f().Combo10->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+    }
+
     void initialState() {
         QVERIFY(prompts_->messages.isEmpty());
         QCOMPARE(f().ListView1->topLevelItemCount(), 16);
