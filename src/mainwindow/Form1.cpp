@@ -4,6 +4,9 @@
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
+#include "testmode/TestCredentials.h"
+#include "testmode/TestModeFlags.h"
+#include "testmode/frmLogin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -235,6 +238,7 @@ void Form1::buildLayout() {
 }
 
 void Form1::load() {
+    TestModeFlags::reset();
     // Start state of the controls; the rules own them from here on.
     Check2->setChecked(config.batterySave);
     Check5->setChecked(config.beep);
@@ -300,7 +304,7 @@ void Form1::onSaveAs() {}
 void Form1::onPrint() {}
 void Form1::onRead() {}
 void Form1::onWrite() {}
-void Form1::onTest() {}
+void Form1::onTest() { runTestCommand(link_, prompts_, this, defaultTestSettingsPath()); }
 void Form1::onPortSetup() {}
 void Form1::onHelp() {}
 void Form1::onAbout() {}
