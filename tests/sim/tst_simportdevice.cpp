@@ -1,0 +1,163 @@
+#include "link/Delay.h"
+#include "link/SerialLink.h"
+#include "sim/SimPortDevice.h"
+
+#include <QtTest>
+
+using namespace mv627;
+using namespace mv627::sim;
+
+namespace {
+
+const QByteArray Handshake = QByteArray("\x02PROGRAM\x02\x06", 10);
+
+// Counts the device's signals and what was waiting when each arrived.
+struct Watch {
+    int drained = 0;
+    int ready = 0;
+    qint64 availableAtReady = 0;
+    explicit Watch(SimPortDevice& dev) {
+        QObject::connect(&dev, &PortDevice::outputDrained, [this] { ++drained; });
+        QObject::connect(&dev, &PortDevice::readyRead, [this, &dev] {
+            ++ready;
+            availableAtReady = dev.bytesAvailable();
+        });
+    }
+};
+
+} // namespace
+
+class SimPortDeviceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answersArriveFromTheEventLoop() {
+        SimPortDevice dev;
+        Watch watch(dev);
+        QVERIFY(dev.open(QStringLiteral("/dev/ttyUSB0")));
+        dev.write(Handshake.left(8));
+        dev.write(Handshake.mid(8, 1));
+        dev.write(Handshake.mid(9));
+        // Nothing happens inside write: the radio has not even heard the bytes yet.
+        QCOMPARE(watch.drained, 0);
+        QCOMPARE(watch.ready, 0);
+        QCOMPARE(dev.bytesAvailable(), 0);
+        QVERIFY(dev.radio().received().isEmpty());
+
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.drained, 3); // once per write
+        QCOMPARE(watch.ready, 1);   // only the last write was answered
+        QCOMPARE(watch.availableAtReady, 1);
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
+        QCOMPARE(dev.bytesAvailable(), 0);
+        QVERIFY(dev.radio().inProgrammingMode());
+    }
+
+    void discardAndClose() {
+        SimPortDevice dev;
+        QVERIFY(dev.open(QStringLiteral("x")));
+        dev.write(Handshake);
+        QCoreApplication::processEvents();
+        QCOMPARE(dev.bytesAvailable(), 1);
+        dev.discardInput();
+        QCOMPARE(dev.bytesAvailable(), 0);
+
+        Watch watch(dev);
+        dev.write(QByteArray(1, '\x06'));
+        dev.discardOutput(); // never left: the radio does not hear it
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.drained, 0);
+        QCOMPARE(dev.radio().exchanges(), 1);
+
+        dev.write(QByteArray(1, '\x06'));
+        dev.close();
+        dev.write(QByteArray(1, '\x06'));
+        QCoreApplication::processEvents();
+        QVERIFY(!dev.isOpen());
+        QCOMPARE(watch.drained, 0);
+        QCOMPARE(dev.readAll(), QByteArray());
+        // The radio stays powered across a close: it is still in programming mode.
+        QVERIFY(dev.open(QStringLiteral("x")));
+        dev.write(QByteArray(1, '\x06'));
+        QCoreApplication::processEvents();
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
+    }
+
+    void open_data() {
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("denied");
+        QTest::newRow("any path") << QStringList() << "/dev/whatever" << true << false;
+        QTest::newRow("listed") << QStringList{"/dev/ttyUSB0", "/dev/ttyUSB1"} << "/dev/ttyUSB1" << true
+                                << false;
+        QTest::newRow("not listed") << QStringList{"/dev/ttyUSB0"} << "/dev/ttyUSB1" << false << false;
+        QTest::newRow("no permission") << QStringList() << "/dev/ttyS0" << false << true;
+    }
+    void open() {
+        QFETCH(QStringList, available);
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        QFETCH(bool, denied);
+        SimPortDevice dev;
+        dev.setAvailableDevices(available);
+        dev.setDeniedDevices({QStringLiteral("/dev/ttyS0")});
+        QCOMPARE(dev.open(path), opens);
+        QCOMPARE(dev.isOpen(), opens);
+        QCOMPARE(dev.permissionDenied(), denied);
+        QCOMPARE(dev.errorText().isEmpty(), opens);
+        QCOMPARE(dev.openedPath(), opens ? path : QString());
+    }
+
+    void droppedConnectionGoesQuiet() {
+        SimPortDevice dev;
+        Faults faults;
+        faults.dropAt = 1;
+        dev.radio().setFaults(faults);
+        Watch watch(dev);
+        QVERIFY(dev.open(QStringLiteral("x")));
+        dev.write(Handshake);
+        dev.write(QByteArray("R\x00\x10\x08", 4));
+        dev.write(QByteArray(1, '\x06'));
+        QCoreApplication::processEvents();
+        QVERIFY(dev.radio().dropped());
+        QCOMPARE(watch.drained, 1); // the bytes that pulled the cable never drained
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
+        dev.write(Handshake);
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.ready, 1);
+        QCOMPARE(dev.radio().received().size(), Handshake.size() + 4);
+        dev.close();
+        QVERIFY(!dev.open(QStringLiteral("x")));
+    }
+
+    // The seam as the tool uses it: the paced sender writes the next byte from inside the drained
+    // notification, and the block reply must come back whole.
+    void serialLinkReadsABlock() {
+        auto owned = std::make_unique<SimPortDevice>();
+        SimPortDevice& dev = *owned;
+        SerialLink link(std::move(owned));
+        link.setDeviceOverride(QStringLiteral("/dev/sim"));
+        QVERIFY(link.setPortOpen(true));
+        link.output(Handshake);
+        while (link.device().bytesAvailable() == 0)
+            pumpEvents();
+        QCOMPARE(link.input(), QByteArray(1, '\x06'));
+
+        link.CommandSendBuffer = {'R', 0x00, 0x10, 0x08};
+        QVERIFY(link.pacedSend(2));
+        QVERIFY(link.waitReply(12));
+        QCOMPARE(link.ReceiveBuffer, QByteArray("R\x00\x10\x08", 4) + RadioSim::sampleImage().mid(0x10, 8));
+
+        const QByteArray data("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+        link.FrameSendBuffer = {'W', 0x03, 0xE0, 0x08};
+        std::copy(data.begin(), data.end(), link.FrameSendBuffer.begin() + 4);
+        QVERIFY(link.pacedSend(0));
+        QVERIFY(link.waitReply(1));
+        QCOMPARE(link.ReceiveBuffer, QByteArray(1, '\x06'));
+        QCOMPARE(dev.radio().memory().mid(0x03E0, 8), data);
+        QCOMPARE(dev.radio().writtenAddresses(), QList<int>{0x03E0});
+    }
+};
+
+QTEST_GUILESS_MAIN(SimPortDeviceTest)
+#include "tst_simportdevice.moc"
