@@ -23,14 +23,16 @@ struct TestCommandTiming {
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 constexpr quint8 Stx = 0x02;
 constexpr quint8 Ack = 0x06;
 constexpr quint8 BlockRead = 0x52; // 'R'
 constexpr quint8 BlockLength = 0x08;
 constexpr char TestReplyByte = 't';
-constexpr char FrequencyReplyByte = 'f';
+constexpr char FrequencyLetter = 'f';
 constexpr char Start = '1', Up = '2', Down = '3', Save = '4';
 
 // Read on opening: the radio takes test commands only after them.
@@ -48,35 +50,38 @@ struct TuneStep {
     const char* next;
 };
 
-const TuneStep TuneSteps[4] = {
-    {}, // Check1 is the frequency step
-    {'a', 0x20,
-     {{200, 200, 200, 200}, 200},
-     {{200, 200, 200, 200}, 200},
-     0,
-     {{20, 10, 10, 10}, 100},
-     {{20, 10, 10, 30}, 80},
-     {{50, 10, 10, 30}, 100},
-     "Test RF Power(Press -> to increase,Press -> to decrease)",
-     "Press Enter to test battery"},
-    {'b', 0x30,
-     {{100, 100, 100, 100}, 200},
-     {{200, 200, 200, 200}, 200},
-     200,
-     {{50, 10, 10, 10}, 100},
-     {{50, 10, 10, 10}, 100},
-     {{50, 50, 50, 50}, 50},
-     "Test battery(Press -> to increase,Press -> to decrease)",
-     "Press Enter to test SQL"},
-    {'c', 0x50,
-     {{0, 20, 20, 20}, 1000},
-     {{0, 20, 20, 20}, 100},
-     0,
-     {{50, 10, 10, 10}, 100},
-     {{50, 10, 10, 10}, 100},
-     {{10, 50, 50, 50}, 50},
-     "Test SQL(Press -> to increase,Press -> to decrease)",
-     "Press Enter to save data. "},
+// Indexed by step - 1.
+const TuneStep TuneSteps[3] = {
+    {.letter = 'a',
+     .offset = 0x20,
+     .firstTry = {{200, 200, 200, 200}, 200},
+     .retry = {{200, 200, 200, 200}, 200},
+     .extraPause = 0,
+     .up = {{20, 10, 10, 10}, 100},
+     .down = {{20, 10, 10, 30}, 80},
+     .save = {{50, 10, 10, 30}, 100},
+     .prompt = "Test RF Power(Press -> to increase,Press -> to decrease)",
+     .next = "Press Enter to test battery"},
+    {.letter = 'b',
+     .offset = 0x30,
+     .firstTry = {{100, 100, 100, 100}, 200},
+     .retry = {{200, 200, 200, 200}, 200},
+     .extraPause = 200,
+     .up = {{50, 10, 10, 10}, 100},
+     .down = {{50, 10, 10, 10}, 100},
+     .save = {{50, 50, 50, 50}, 50},
+     .prompt = "Test battery(Press -> to increase,Press -> to decrease)",
+     .next = "Press Enter to test SQL"},
+    {.letter = 'c',
+     .offset = 0x50,
+     .firstTry = {{0, 20, 20, 20}, 1000},
+     .retry = {{0, 20, 20, 20}, 100},
+     .extraPause = 0,
+     .up = {{50, 10, 10, 10}, 100},
+     .down = {{50, 10, 10, 10}, 100},
+     .save = {{10, 50, 50, 50}, 50},
+     .prompt = "Test SQL(Press -> to increase,Press -> to decrease)",
+     .next = "Press Enter to save data. "},
 };
 
 const TestCommandTiming FrequencyStart = {{100, 100, 100, 100}, 100};
@@ -109,8 +114,8 @@ Dialog::Dialog(SerialLink& link, Prompts& prompts, QWidget* parent)
     : QDialog(parent), link_(link), prompts_(prompts) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Test mode"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(5910), px(4620));
     move(px(4260), px(1710));
     // Every key comes to the dialog: no control takes the focus.
@@ -165,7 +170,8 @@ Dialog::Dialog(SerialLink& link, Prompts& prompts, QWidget* parent)
         QLabel** label;
         const char* name;
         int x, y, w;
-    } labels[] = {{&Label1, "Label1", 120, 3000, 450}, {&Label2, "Label2", 5400, 3000, 480},
+    } labels[] = {{&Label1, "Label1", 120, 3000, 450},
+                  {&Label2, "Label2", 5400, 3000, 480},
                   {&Label3, "Label3", 2640, 4200, 1800}};
     for (const auto& l : labels) {
         *l.label = new QLabel(this);
@@ -192,11 +198,17 @@ void Dialog::showModal(SerialLink& link, Prompts& prompts, QWidget* parent) {
     dialog.exec();
 }
 
-void Dialog::send(quint8 byte) { link_.outputByte(byte); }
+void Dialog::send(quint8 byte) {
+    link_.outputByte(byte);
+}
 
-void Dialog::read() { TestReply = link_.input(); }
+void Dialog::read() {
+    TestReply = link_.input();
+}
 
-bool Dialog::replyIsTest() const { return !TestReply.isEmpty() && TestReply.at(0) == TestReplyByte; }
+bool Dialog::replyIsTest() const {
+    return !TestReply.isEmpty() && TestReply.at(0) == TestReplyByte;
+}
 
 void Dialog::sendCommand(char letter, char action, const TestCommandTiming& timing) {
     const char bytes[4] = {'t', letter, action, '4'};
@@ -213,7 +225,8 @@ void Dialog::failure() {
 }
 
 void Dialog::load() {
-    for (QCheckBox* box : {Check2, Check3, Check4}) box->setEnabled(false);
+    for (QCheckBox* box : {Check2, Check3, Check4})
+        box->setEnabled(false);
     Delay(TestModeFlags::TestStepDelay);
     TestModeFlags::TestStepDelay = 10;
 
@@ -264,21 +277,22 @@ void Dialog::activate() {
 
 void Dialog::frequencyStep() {
     clearDrawing();
-    for (QLabel* label : {static_cast<QLabel*>(Label8), Label1, Label2, Label3}) label->clear();
+    for (QLabel* label : {static_cast<QLabel*>(Label8), Label1, Label2, Label3})
+        label->clear();
     Check4->setEnabled(true);
     Check4->setChecked(false);
     Check4->setEnabled(false);
 
     // The start goes out twice, the first time with a doubled "t"; only the second reply counts.
-    for (char byte : {'t', 't', FrequencyReplyByte, Start, '4'}) {
+    for (char byte : {'t', 't', FrequencyLetter, Start, '4'}) {
         Delay(100);
         send(quint8(byte));
     }
     Delay(100);
     read();
-    sendCommand(FrequencyReplyByte, Start, FrequencyStart);
+    sendCommand(FrequencyLetter, Start, FrequencyStart);
     Delay(100);
-    if (TestReply.size() < 2 || TestReply.at(1) != FrequencyReplyByte) {
+    if (TestReply.size() < 2 || TestReply.at(1) != FrequencyLetter) {
         failure();
         TestModeFlags::TestModeCloseRequest = true;
         return;
@@ -289,7 +303,7 @@ void Dialog::frequencyStep() {
 }
 
 void Dialog::tuneStep(int step) {
-    const TuneStep& t = TuneSteps[step];
+    const TuneStep& t = TuneSteps[step - 1];
     QCheckBox* own = checks_[std::size_t(step)];
     QCheckBox* previous = checks_[std::size_t(step - 1)];
     own->setEnabled(false);
@@ -347,7 +361,7 @@ bool Dialog::arrowCommands(bool up) {
     // The command goes out even at the end of the range: the radio holds its own limit.
     for (int step = 1; step < 4; ++step) {
         if (!checks_[std::size_t(step)]->isChecked()) continue;
-        const TuneStep& t = TuneSteps[step];
+        const TuneStep& t = TuneSteps[step - 1];
         sendCommand(t.letter, up ? Up : Down, up ? t.up : t.down);
         if (!replyIsTest()) {
             failure();
@@ -362,20 +376,22 @@ void Dialog::saveCommand() {
     if (Check1->isChecked()) {
         Check2->setChecked(true);
     } else if (Check2->isChecked()) {
-        sendCommand(TuneSteps[1].letter, Save, TuneSteps[1].save);
+        sendCommand(TuneSteps[0].letter, Save, TuneSteps[0].save);
         Check3->setEnabled(true);
         Check3->setChecked(true);
     } else if (Check3->isChecked()) {
-        sendCommand(TuneSteps[2].letter, Save, TuneSteps[2].save);
+        sendCommand(TuneSteps[1].letter, Save, TuneSteps[1].save);
         Check4->setEnabled(true);
         Check4->setChecked(true);
     } else if (Check4->isChecked()) {
-        sendCommand(TuneSteps[3].letter, Save, TuneSteps[3].save);
+        sendCommand(TuneSteps[2].letter, Save, TuneSteps[2].save);
         Check1->setEnabled(true);
     }
 }
 
-void Dialog::showValue() { Label3->setText(QStringLiteral("Data:") + QString::number(TestModeFlags::tuneValue)); }
+void Dialog::showValue() {
+    Label3->setText(QStringLiteral("Data:") + QString::number(TestModeFlags::tuneValue));
+}
 
 void Dialog::clearDrawing() {
     drawn_.reset();
@@ -397,7 +413,8 @@ void Dialog::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(CoarseTopLeft, CoarseEnd));
     painter.drawRect(QRectF(FineTopLeft, FineEnd));
-    painter.fillRect(QRectF(CoarseTopLeft, QPointF(CoarseTopLeft.x() + value / 8, CoarseEnd.y())), GraphColour);
+    painter.fillRect(QRectF(CoarseTopLeft, QPointF(CoarseTopLeft.x() + value / 8, CoarseEnd.y())),
+                     GraphColour);
     painter.fillRect(QRectF(FineTopLeft, QPointF(FineTopLeft.x() + value % 8, FineEnd.y())), GraphColour);
 }
 

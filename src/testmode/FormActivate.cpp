@@ -20,7 +20,8 @@ bool FormActivate::eventFilter(QObject* watched, QEvent* event) {
         shown_ = true;
         otherFormActive_ = false;
         // After the show has finished, as the window would see it; dropped if it is gone by then.
-        QMetaObject::invokeMethod(this, [this] { handler_(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { handler_(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::WindowActivate && otherFormActive_) {
         otherFormActive_ = false;
         handler_();

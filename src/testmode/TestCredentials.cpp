@@ -65,7 +65,8 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 bool sameBytes(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size()) return false;
     unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
 
@@ -81,7 +82,8 @@ void setError(QString* error, const QString& text) {
 } // namespace
 
 QString defaultTestSettingsPath() {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString dir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return dir + QStringLiteral("/mv627-test.ini");
 }
 
@@ -95,7 +97,8 @@ bool checkTestLogin(const QString& settingsPath, const QString& user, const QStr
     return s.valid & passwordOk & userOk;
 }
 
-bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password, QString* error) {
+bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,
+                     QString* error) {
     if (user.isEmpty()) {
         setError(error, QStringLiteral("The user name must not be empty."));
         return false;

@@ -17,15 +17,17 @@
 namespace mv627 {
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 } // namespace
 
 frmLogin::frmLogin(SerialLink& link, Prompts& prompts, const QString& settingsPath, QWidget* parent)
     : QDialog(parent), link_(link), prompts_(prompts), settingsPath_(settingsPath) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(3750), px(1545));
 
     txtUserName = new QLineEdit(QStringLiteral("Talvo"), this);
@@ -64,15 +66,19 @@ frmLogin::frmLogin(SerialLink& link, Prompts& prompts, const QString& settingsPa
 
 void frmLogin::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
     QDialog::showEvent(event);
 }
 
 void frmLogin::cmdOK_Click() {
     if (!checkTestLogin(settingsPath_, txtUserName->text(), txtPassword->text())) {
-        prompts_.message(QStringLiteral("Wrong password，Retry please!"), QStringLiteral("Login"), Prompts::Icon::None,
-                         Prompts::Buttons::Ok);
+        prompts_.message(QStringLiteral("Wrong password，Retry please!"), QStringLiteral("Login"),
+                         Prompts::Icon::None, Prompts::Buttons::Ok);
         // Home, Shift+End: the next keystroke replaces the whole attempt.
         txtPassword->setFocus();
         txtPassword->home(false);
