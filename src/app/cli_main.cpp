@@ -8,6 +8,7 @@
 #include "link/SerialPortDevice.h"
 #include "model/MainState.h"
 #include "print/ReportRenderer.h"
+#include "testmode/TestCredentials.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -213,6 +214,44 @@ int printCommand(const Args& a) {
     return ExitOk;
 }
 
+QString readSecret(const QString& prompt) {
+    const bool tty = isatty(STDIN_FILENO);
+    termios old{};
+    if (tty) {
+        err() << prompt;
+        err().flush();
+        tcgetattr(STDIN_FILENO, &old);
+        termios quiet = old;
+        quiet.c_lflag &= tcflag_t(~ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString line = in.readLine();
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        err() << '\n';
+    }
+    return line;
+}
+
+int setPasswordCommand(const Args& a) {
+    if (!a.positional.isEmpty()) return usageError(QStringLiteral("set-test-password takes no file"));
+    const QString path = a.settings.isEmpty() ? defaultTestSettingsPath() : a.settings;
+    const QString user = a.user.isEmpty() ? QStringLiteral("Talvo") : a.user;
+    const QString password = readSecret(QStringLiteral("New test-mode password: "));
+    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Again: ")) != password) {
+        err() << "mv627-cli: the two passwords differ; nothing changed\n";
+        return ExitFailed;
+    }
+    QString error;
+    if (!setTestPassword(path, user, password, &error)) {
+        err() << "mv627-cli: " << error << '\n';
+        return ExitFailed;
+    }
+    err() << "Test-mode password set in " << path << '\n';
+    return ExitOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,6 +274,7 @@ int main(int argc, char** argv) {
     if (args->command == QLatin1String("read")) return readCommand(*args);
     if (args->command == QLatin1String("write")) return writeCommand(*args);
     if (args->command == QLatin1String("print")) return printCommand(*args);
+    if (args->command == QLatin1String("set-test-password")) return setPasswordCommand(*args);
     return usageError(args->command.isEmpty() ? QStringLiteral("no command given")
                                               : QStringLiteral("unknown command %1").arg(args->command));
 }

@@ -10,6 +10,9 @@
 #include "model/Prompts.h"
 #include "model/Tables.h"
 #include "print/ReportRenderer.h"
+#include "testmode/TestCredentials.h"
+#include "testmode/TestModeFlags.h"
+#include "testmode/frmLogin.h"
 
 #include <QAction>
 #include <algorithm>
@@ -249,6 +252,7 @@ void Form1::buildLayout() {
 }
 
 void Form1::load() {
+    TestModeFlags::reset();
     // The port: the saved number, then open it; a port that does not open stays closed.
     link_.ReadData();
     link_.setPortOpen(true);
@@ -542,7 +546,7 @@ void Form1::onPrint() {
 }
 void Form1::onRead() { ReadFromRadio(link_, state_, prompts_, *this); }
 void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
-void Form1::onTest() {}
+void Form1::onTest() { runTestCommand(link_, prompts_, this, defaultTestSettingsPath()); }
 
 void Form1::onPortSetup() {
     frmportset dialog(link_, this);

@@ -1,0 +1,137 @@
+#include "TestCredentials.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <array>
+
+namespace mv627 {
+
+namespace {
+
+const QString Group = QStringLiteral("TestMode");
+const QString KdfName = QStringLiteral("PBKDF2-HMAC-SHA256");
+constexpr int KeyBytes = 32;
+constexpr int SaltBytes = 16;
+constexpr int NewIterations = 200000;
+// A file with fewer rounds has been weakened by hand; one with far more would hang the login.
+constexpr int MinIterations = 100000;
+constexpr int MaxIterations = 10000000;
+
+struct Stored {
+    bool valid = false;
+    QString user;
+    QByteArray salt;
+    int iterations = NewIterations;
+    QByteArray hash;
+};
+
+// Strict: QByteArray::fromHex skips what is not a digit, which would accept a damaged value.
+QByteArray hexValue(const QString& text, int minBytes, int maxBytes) {
+    const QByteArray ascii = text.toLatin1();
+    const QByteArray bytes = QByteArray::fromHex(ascii);
+    if (bytes.toHex() != ascii.toLower() || bytes.size() < minBytes || bytes.size() > maxBytes) return {};
+    return bytes;
+}
+
+Stored load(const QString& path) {
+    Stored s;
+    if (!QFileInfo(path).isFile()) return s;
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return s;
+    settings.beginGroup(Group);
+    bool numberOk = false;
+    s.user = settings.value(QStringLiteral("User")).toString();
+    s.iterations = settings.value(QStringLiteral("Iterations")).toString().toInt(&numberOk);
+    s.salt = hexValue(settings.value(QStringLiteral("Salt")).toString(), SaltBytes, 1024);
+    s.hash = hexValue(settings.value(QStringLiteral("Hash")).toString(), KeyBytes, KeyBytes);
+    s.valid = settings.value(QStringLiteral("Kdf")).toString() == KdfName && !s.user.isEmpty() && numberOk &&
+              s.iterations >= MinIterations && s.iterations <= MaxIterations && !s.salt.isEmpty() &&
+              !s.hash.isEmpty();
+    if (!s.valid) s = Stored{};
+    return s;
+}
+
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              KeyBytes);
+}
+
+// Looks at every byte whatever it finds, so the time does not tell how much matched.
+bool sameBytes(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+// Digests have one length, so texts of any length compare in the same time.
+QByteArray textDigest(const QString& text) {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
+void setError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+} // namespace
+
+QString defaultTestSettingsPath() {
+    const QString dir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return dir + QStringLiteral("/mv627-test.ini");
+}
+
+bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password) {
+    const Stored s = load(settingsPath);
+    // Without usable settings the same work is done against a stand-in, and refused at the end.
+    const QByteArray salt = s.valid ? s.salt : QByteArray(SaltBytes, '\0');
+    const QByteArray expected = s.valid ? s.hash : QByteArray(KeyBytes, '\0');
+    const bool passwordOk = sameBytes(derive(password, salt, s.iterations), expected);
+    const bool userOk = sameBytes(textDigest(user), textDigest(s.user));
+    return s.valid & passwordOk & userOk;
+}
+
+bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,
+                     QString* error) {
+    if (user.isEmpty()) {
+        setError(error, QStringLiteral("The user name must not be empty."));
+        return false;
+    }
+    if (password.isEmpty()) {
+        setError(error, QStringLiteral("The password must not be empty."));
+        return false;
+    }
+    const QFileInfo file(settingsPath);
+    if (!file.absoluteDir().exists()) {
+        setError(error, QStringLiteral("The folder %1 does not exist.").arg(file.absolutePath()));
+        return false;
+    }
+    std::array<quint32, SaltBytes / 4> words{};
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    const QByteArray salt(reinterpret_cast<const char*>(words.data()), SaltBytes);
+    const QByteArray hash = derive(password, salt, NewIterations);
+
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.clear();
+    settings.beginGroup(Group);
+    settings.setValue(QStringLiteral("User"), user);
+    settings.setValue(QStringLiteral("Kdf"), KdfName);
+    settings.setValue(QStringLiteral("Iterations"), QString::number(NewIterations));
+    settings.setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toHex()));
+    settings.setValue(QStringLiteral("Hash"), QString::fromLatin1(hash.toHex()));
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        setError(error, QStringLiteral("Cannot write %1.").arg(file.absoluteFilePath()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace mv627

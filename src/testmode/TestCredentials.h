@@ -1,0 +1,22 @@
+#pragma once
+// The test-mode login's credentials. They live in a settings file beside the executable: the
+// user name and a salted PBKDF2-HMAC-SHA256 hash of the password, never the password itself.
+
+#include <QString>
+
+namespace mv627 {
+
+// "mv627-test.ini" in the folder of the executable.
+QString defaultTestSettingsPath();
+
+// True when both match the settings file: exact, case-sensitive, blanks count. It always derives
+// the key and compares in constant time, so the time it takes says nothing about the input. A
+// missing or unreadable file refuses every login.
+bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password);
+
+// Writes user and a hash of password under a new random salt (creating or replacing the file).
+// false with a reason in *error when the values are unusable or the file cannot be written.
+bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,
+                     QString* error = nullptr);
+
+} // namespace mv627
