@@ -1,0 +1,103 @@
+// The command-line tool's commands that need no radio: print, set-test-password and its usage.
+
+#include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
+#include "model/MainState.h"
+#include "testmode/TestCredentials.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mv627;
+
+namespace {
+
+QString bin(const QString& name) { return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name; }
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run cli(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(bin(QStringLiteral("mv627-cli")), args);
+    p.write(input);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(60000)) return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void usage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("nothing") << QStringList{} << 2;
+        QTest::newRow("unknown command") << QStringList{"erase"} << 2;
+        QTest::newRow("read without file") << QStringList{"read"} << 2;
+        QTest::newRow("port without value") << QStringList{"read", "x.tlv", "--port"} << 2;
+        QTest::newRow("print without pdf") << QStringList{"print", "x.tlv"} << 2;
+    }
+    void usage() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY((r.out + r.err).contains(QLatin1String("Usage: mv627-cli")));
+    }
+
+    void printsTheReportOfAFile() {
+        QTemporaryDir dir;
+        test::ScriptedPrompts prompts;
+        MainState state(prompts);
+        state.newConfiguration();
+        state.config.record(2).store(Field::RxFreq, QStringLiteral("446.25"));
+        const QString tlv = dir.filePath(QStringLiteral("radio.tlv"));
+        QVERIFY(TransceiverFile::write(tlv, state.config));
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        const Run r = cli({QStringLiteral("print"), tlv, QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(page.contains(QStringLiteral("Channel scan Closed！")));
+        QVERIFY(page.contains(QStringLiteral("446.25000")));
+
+        // A file of another model is refused with the window's message.
+        QFile other(dir.filePath(QStringLiteral("other.tlv")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("\"XR-100\"\r\n");
+        other.close();
+        const Run refused = cli({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"), pdf + "2"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.err.contains(QStringLiteral("the Transceiver file open Fail!")));
+        QVERIFY(!QFile::exists(pdf + "2"));
+    }
+
+    void setsTheTestPassword() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("mv627-test.ini"));
+        const Run r = cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini}, "n3w pass\n");
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("n3w pass")));
+        QVERIFY(!checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("80617")));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("n3w pass"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"
