@@ -17,8 +17,9 @@
 namespace mv627 {
 
 namespace {
+// A quarter larger than 15 twips a pixel, as the main window, so today's fonts fit.
 constexpr int px(int twips) {
-    return twips / 15;
+    return twips / 12;
 }
 } // namespace
 
