@@ -121,7 +121,7 @@ private slots:
         });
         runGate();
         QCOMPARE(caption, QStringLiteral("Login"));
-        QCOMPARE(size, QSize(250, 103)); // 3750 x 1545 twips
+        QCOMPARE(size, QSize(312, 128)); // 3750 x 1545 twips at 12 twips a pixel, as the main window
         QCOMPARE(minimum, size);
         QCOMPARE(maximum, size);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
