@@ -174,14 +174,19 @@ void SerialLink::WriteData() {
 }
 
 QString SerialLink::defaultPortSettingPath() {
-    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    const QString beside = exeDir + QStringLiteral("/Talvo.dat");
+    return portSettingPathFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                           : QDir::currentPath());
+}
+
+QString SerialLink::portSettingPathFor(const QString& programDir) {
+    const QString beside = programDir + QStringLiteral("/Talvo.dat");
     const QFileInfo file(beside);
-    if (file.exists() ? file.isWritable() : QFileInfo(exeDir).isWritable()) return beside;
+    const QFileInfo dir(programDir);
+    if (file.exists() ? file.isWritable() : dir.isDir() && dir.isWritable()) return beside;
     // An installed copy cannot write beside itself: keep the choice in the user's folder instead.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/Talvo.dat");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return config + QStringLiteral("/Talvo.dat");
 }
 
 } // namespace mv627

@@ -79,6 +79,8 @@ public:
     void WriteData();
     // Beside the executable when that folder is writable, else in the user's configuration folder.
     static QString defaultPortSettingPath();
+    // The same for a given program folder.
+    static QString portSettingPathFor(const QString& programDir);
 
 signals:
     void portOpened();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <pty.h>
@@ -210,6 +211,26 @@ private slots:
         QFile f(r.link.portSettingPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\x0C\x00", 2));
+    }
+
+    // A program folder that cannot be written (an installed copy) keeps the port choice in the
+    // user's configuration folder instead of losing it.
+    void portSettingFileLocation() {
+        QStandardPaths::setTestModeEnabled(true);
+        QTemporaryDir dir;
+        QCOMPARE(SerialLink::portSettingPathFor(dir.path()), dir.filePath(QStringLiteral("Talvo.dat")));
+        const QString fallback = SerialLink::portSettingPathFor(QStringLiteral("/nonexistent/program"));
+        QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                               QStringLiteral("/Talvo.dat"));
+        SerialLink link{std::make_unique<FakeDevice>()};
+        link.setPortSettingPath(fallback);
+        link.PortNumber = 9;
+        link.WriteData();
+        link.PortNumber = 0;
+        link.ReadData();
+        QCOMPARE(int(link.PortNumber), 9);
+        QFile::remove(fallback);
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void comPortMap() {
