@@ -276,61 +276,45 @@ void RadioSim::answerHandshake(QByteArray& out) {
     }
 }
 
-void RadioSim::answerRead(QByteArray& out) {
+// The address of the read or write frame just collected, whether the radio accepts it, and the
+// exchange it starts.
+RadioSim::Outcome RadioSim::beginBlockExchange(const char* verb, int& address, bool& valid) {
     state_ = State::Command;
-    const int address = quint8(frame_[1]) << 8 | quint8(frame_[2]);
-    const bool valid = address <= LastBlockAddress && frame_[3] == BlockSize;
-    const QString what = QStringLiteral("read 0x%1%2")
+    address = quint8(frame_[1]) << 8 | quint8(frame_[2]);
+    valid = address <= LastBlockAddress && frame_[3] == BlockSize;
+    return beginExchange(QStringLiteral("%1 0x%2%3")
+                             .arg(QLatin1String(verb))
                              .arg(address, 4, 16, QChar('0'))
-                             .arg(valid ? QString() : QStringLiteral(" (refused)"));
-    const Outcome outcome = beginExchange(what);
-    switch (outcome) {
-    case Outcome::Normal:
-    case Outcome::Short: {
-        if (!valid) {
-            out += Nak;
-            break;
-        }
-        QByteArray reply = frame_ + memory_.mid(address, BlockSize);
-        // One byte shy of the 12 the tool waits for.
-        if (outcome == Outcome::Short) reply.chop(1);
-        out += reply;
-        break;
-    }
-    case Outcome::Wrong:
+                             .arg(valid ? QString() : QStringLiteral(" (refused)")));
+}
+
+void RadioSim::answerRead(QByteArray& out) {
+    int address = 0;
+    bool valid = false;
+    const Outcome outcome = beginBlockExchange("read", address, valid);
+    if (outcome == Outcome::Silent || outcome == Outcome::Drop) return;
+    if (outcome == Outcome::Wrong || !valid) {
         out += Nak;
-        break;
-    case Outcome::Silent:
-    case Outcome::Drop:
-        break;
+        return;
     }
+    QByteArray reply = frame_ + memory_.mid(address, BlockSize);
+    // One byte shy of the 12 the tool waits for.
+    if (outcome == Outcome::Short) reply.chop(1);
+    out += reply;
 }
 
 void RadioSim::answerWrite(QByteArray& out) {
-    state_ = State::Command;
-    const int address = quint8(frame_[1]) << 8 | quint8(frame_[2]);
-    const bool valid = address <= LastBlockAddress && frame_[3] == BlockSize;
-    const QString what = QStringLiteral("write 0x%1%2")
-                             .arg(address, 4, 16, QChar('0'))
-                             .arg(valid ? QString() : QStringLiteral(" (refused)"));
-    switch (beginExchange(what)) {
-    case Outcome::Normal:
-    case Outcome::Short:
-        if (!valid) {
-            out += Nak;
-            break;
-        }
-        memory_.replace(address, BlockSize, frame_.mid(4));
-        written_.append(address);
-        out += Ack;
-        break;
-    case Outcome::Wrong:
+    int address = 0;
+    bool valid = false;
+    const Outcome outcome = beginBlockExchange("write", address, valid);
+    if (outcome == Outcome::Silent || outcome == Outcome::Drop) return;
+    if (outcome == Outcome::Wrong || !valid) {
         out += Nak;
-        break;
-    case Outcome::Silent:
-    case Outcome::Drop:
-        break;
+        return;
     }
+    memory_.replace(address, BlockSize, frame_.mid(4));
+    written_.append(address);
+    out += Ack;
 }
 
 void RadioSim::answerTest(QByteArray& out) {

@@ -110,6 +110,7 @@ private:
     void step(char byte, QByteArray& out);
     void startHandshake();
     Outcome beginExchange(const QString& what);
+    Outcome beginBlockExchange(const char* verb, int& address, bool& valid);
     void answerHandshake(QByteArray& out);
     void answerRead(QByteArray& out);
     void answerWrite(QByteArray& out);
