@@ -46,7 +46,9 @@ bool write(const QString& path, const RadioConfig& config, QString* error = null
 //  - blanks (spaces, tabs) before a field are skipped;
 //  - a field that begins with a double quote is the text up to the next double quote (line
 //    ends included); whatever follows it up to the next comma or line end is skipped;
-//  - any other field runs to the next comma or line end, without its surrounding blanks.
+//  - any other field runs to the next comma, line end or double quote, without its surrounding
+//    blanks; from a double quote on, the rest up to the next comma or line end is skipped.
+// So no field's text ever holds a double quote.
 // A line end is CR LF, CR or LF.
 class FieldReader {
 public:
