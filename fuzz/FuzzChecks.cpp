@@ -140,8 +140,8 @@ QString roundTripProblem(const RadioConfig& config) {
 }
 
 // The first field of a file, worked out here on its own terms so the reader's verdict can be
-// checked: blanks before it skipped; quoted up to the next quote, else up to a comma or line end
-// without its surrounding blanks. nullopt for empty data.
+// checked: blanks before it skipped; quoted up to the next quote, else up to a comma, line end or
+// quote, without its surrounding blanks. nullopt for empty data.
 std::optional<QString> firstField(const QByteArray& d) {
     if (d.isEmpty()) return std::nullopt;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -154,7 +154,7 @@ std::optional<QString> firstField(const QByteArray& d) {
         return QString::fromLatin1(d.mid(i + 1, end - i - 1));
     }
     qsizetype end = i;
-    while (end < d.size() && d[end] != ',' && d[end] != '\r' && d[end] != '\n')
+    while (end < d.size() && d[end] != ',' && d[end] != '\r' && d[end] != '\n' && d[end] != '"')
         ++end;
     while (end > i && blank(d[end - 1]))
         --end;
