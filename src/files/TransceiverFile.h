@@ -72,7 +72,8 @@ std::optional<int> onOffValue(const QString& field);
 // channel view reset; a file that ends early leaves the fields it does not reach as they
 // were, and an on/off field that is not 0 or 1 leaves its setting as it was.
 bool apply(const QByteArray& data, MainState& state);
-// The same for a file on disk; a file that cannot be read is rejected like another model's.
+// The same for a file on disk; anything but a regular file, and a file that cannot be read, is
+// rejected like another model's.
 bool open(const QString& path, MainState& state);
 
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
