@@ -1,8 +1,11 @@
 #include "SerialPortDevice.h"
 
+#include <QFile>
+
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace mv627 {
@@ -25,6 +28,16 @@ bool SerialPortDevice::open(const QString& device) {
     if (!port_.open(QIODevice::ReadWrite)) {
         permissionDenied_ = port_.error() == QSerialPort::PermissionError;
         error_ = port_.errorString();
+#ifdef Q_OS_UNIX
+        // Qt reports a port locked or held exclusively by another program as a permission error
+        // too; when the device itself is open to us, that is what it is.
+        if (permissionDenied_ && ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0) {
+            permissionDenied_ = false;
+            error_ = QStringLiteral("in use by another program");
+        }
+#endif
+        // A device that takes no serial settings (/dev/null, a disk) fails the first of them.
+        if (port_.error() == QSerialPort::UnsupportedOperationError) error_ = QStringLiteral("not a serial port");
         return false;
     }
     port_.setBaudRate(QSerialPort::Baud9600);
