@@ -77,6 +77,7 @@ QList<NamedText> textsOf(const RadioConfig& c) {
 
 // The first field that differs, or the empty text.
 QString difference(const RadioConfig& want, const RadioConfig& got) {
+    if (want == got) return {};
     const QList<NamedText> a = textsOf(want), b = textsOf(got);
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a[i].text != b[i].text)
@@ -98,18 +99,30 @@ QString widthProblem(const RadioConfig& c) {
     return {};
 }
 
-// A text goes into the file between double quotes, one byte a character.
+// A text goes into the file between double quotes, one byte a character; an on/off value as 0
+// or 1.
+bool writable(const QString& text) {
+    for (QChar ch : text)
+        if (ch == QChar('"') || ch.unicode() > 0xFF) return false;
+    return true;
+}
 QString unwritable(const RadioConfig& c) {
-    for (const NamedText& f : textsOf(c)) {
-        for (QChar ch : f.text)
-            if (ch == QChar('"') || ch.unicode() > 0xFF)
-                return QStringLiteral("%1 cannot be saved: %2").arg(f.name, shown(f.text));
-    }
+    bool ok = true;
+    for (const QString* t : {&c.modelType, &c.radioBand, &c.wideNarrow, &c.squelchLevel, &c.timeOutTimer,
+                             &c.monitorKey, &c.scanMethod, &c.priorityChannel, &c.delayTime, &c.lookBack,
+                             &c.revertChannel})
+        ok = ok && writable(*t);
+    for (const ChannelRecord& r : c.channels)
+        for (Field f : AllFields)
+            ok = ok && writable(r.get(f));
     for (int v : {c.batterySave, c.beep, c.channelScan, c.priorityScan, c.fixFlag})
-        if (v != 0 && v != 1) return QStringLiteral("an on/off setting holds %1").arg(v);
+        ok = ok && (v == 0 || v == 1);
     for (int v : c.scanList)
-        if (v != 0 && v != 1) return QStringLiteral("a scan flag holds %1").arg(v);
-    return {};
+        ok = ok && (v == 0 || v == 1);
+    if (ok) return {};
+    for (const NamedText& f : textsOf(c))
+        if (!writable(f.text)) return QStringLiteral("%1 cannot be saved: %2").arg(f.name, shown(f.text));
+    return QStringLiteral("an on/off setting or a scan flag holds neither 0 nor 1");
 }
 
 // What opening a saved file gives back: the fourth character of both frequencies of the
