@@ -17,6 +17,11 @@ SerialPortDevice::SerialPortDevice(QObject* parent) : PortDevice(parent) {
     connect(&drainPoll_, &QTimer::timeout, this, &SerialPortDevice::checkDrained);
     connect(&port_, &QSerialPort::readyRead, this, &PortDevice::readyRead);
     connect(&port_, &QSerialPort::bytesWritten, this, [this] { checkDrained(); });
+    // A device that went away (a USB-serial cable pulled) leaves a dead handle behind: let go of
+    // it, so the next command opens the port afresh instead of talking into nothing for good.
+    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError) close();
+    });
 }
 
 bool SerialPortDevice::open(const QString& device) {
