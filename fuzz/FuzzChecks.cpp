@@ -108,9 +108,9 @@ bool writable(const QString& text) {
 }
 QString unwritable(const RadioConfig& c) {
     bool ok = true;
-    for (const QString* t : {&c.modelType, &c.radioBand, &c.wideNarrow, &c.squelchLevel, &c.timeOutTimer,
-                             &c.monitorKey, &c.scanMethod, &c.priorityChannel, &c.delayTime, &c.lookBack,
-                             &c.revertChannel})
+    for (const QString* t :
+         {&c.modelType, &c.radioBand, &c.wideNarrow, &c.squelchLevel, &c.timeOutTimer, &c.monitorKey,
+          &c.scanMethod, &c.priorityChannel, &c.delayTime, &c.lookBack, &c.revertChannel})
         ok = ok && writable(*t);
     for (const ChannelRecord& r : c.channels)
         for (Field f : AllFields)
@@ -213,7 +213,8 @@ QString checkTransceiverFile(const QByteArray& data) {
         return {};
     }
     if (state.config.modelType != *first)
-        return QStringLiteral("modelType holds %1, the file %2").arg(shown(state.config.modelType), shown(*first));
+        return QStringLiteral("modelType holds %1, the file %2")
+            .arg(shown(state.config.modelType), shown(*first));
     if (QString p = widthProblem(state.config); !p.isEmpty()) return p;
     return roundTripProblem(state.config);
 }
@@ -244,7 +245,8 @@ QString checkChannelEditor(const QByteArray& data) {
     SilentPrompts prompts;
     MainState state(prompts);
     Cursor in(data);
-    const EditorBox boxes[] = {EditorBox::Combo15, EditorBox::Combo16, EditorBox::Combo10, EditorBox::Combo11};
+    const EditorBox boxes[] = {EditorBox::Combo15, EditorBox::Combo16, EditorBox::Combo10,
+                               EditorBox::Combo11};
     while (!in.atEnd()) {
         state.applyBandPosition(in.next() % int(BandTable.size()));
         const quint8 how = in.next();
@@ -289,8 +291,8 @@ QString checkChannelEditor(const QByteArray& data) {
         const ChannelRecord& rec = state.config.record(state.recordOfRow(row));
         const auto problem = [&](const QString& what) {
             return QStringLiteral("receive %1, transmit %2 in %3: %4")
-                .arg(shown(rxTyped), shown(txTyped), QLatin1String(BandTable[std::size_t(state.currentBandPosition)].label),
-                     what);
+                .arg(shown(rxTyped), shown(txTyped),
+                     QLatin1String(BandTable[std::size_t(state.currentBandPosition)].label), what);
         };
         if (QString p = widthProblem(state.config); !p.isEmpty()) return problem(p);
         const QString rx = rec.rxFreq(), tx = rec.txFreq();

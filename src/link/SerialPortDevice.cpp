@@ -42,7 +42,8 @@ bool SerialPortDevice::open(const QString& device) {
         }
 #endif
         // A device that takes no serial settings (/dev/null, a disk) fails the first of them.
-        if (port_.error() == QSerialPort::UnsupportedOperationError) error_ = QStringLiteral("not a serial port");
+        if (port_.error() == QSerialPort::UnsupportedOperationError)
+            error_ = QStringLiteral("not a serial port");
         return false;
     }
     port_.setBaudRate(QSerialPort::Baud9600);

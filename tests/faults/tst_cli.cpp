@@ -35,7 +35,8 @@ struct Result {
 };
 
 // The timeout only keeps a hang from stalling the suite; every case ends in well under a second.
-Result runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+Result runCli(const QStringList& args,
+              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess cli;
     QProcessEnvironment e = env;
     e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C")); // the system's own error texts in English
@@ -84,10 +85,12 @@ private slots:
         const QString missing = path(QStringLiteral("ttyUSB9"));
         QTest::newRow("no such device") << missing << missing << "No such file or directory";
         QTest::newRow("COM port without its device") << "COM7" << missing << "No such file or directory";
-        QTest::newRow("regular file") << path("notes.txt") << path("notes.txt")
-                                      << "it is a regular file, not a serial port";
+        QTest::newRow("regular file")
+            << path("notes.txt") << path("notes.txt") << "it is a regular file, not a serial port";
         QTest::newRow("folder") << path("folder") << path("folder") << "it is a folder, not a serial port";
-        QTest::newRow("device that is no serial port") << "/dev/null" << "/dev/null" << "not a serial port";
+        QTest::newRow("device that is no serial port") << "/dev/null"
+                                                       << "/dev/null"
+                                                       << "not a serial port";
     }
     void portCannotBeUsed() {
         QFETCH(QString, port);
@@ -100,7 +103,8 @@ private slots:
                                                                        : QStringLiteral("model-only.tlv"));
             const Result r = runCli({command, QStringLiteral("--port"), port, file}, env);
             QVERIFY2(r.finished, qPrintable(command));
-            QCOMPARE(r.errors, QStringLiteral("mv627-cli: cannot open the port %1 (%2): %3\n").arg(port, device, why));
+            QCOMPARE(r.errors,
+                     QStringLiteral("mv627-cli: cannot open the port %1 (%2): %3\n").arg(port, device, why));
             QCOMPARE(r.exitCode, 1);
         }
         QVERIFY(!QFile::exists(path(QStringLiteral("out.tlv"))));
@@ -112,10 +116,12 @@ private slots:
         QVERIFY(!pty.slave.isEmpty());
         QSerialPort holder(pty.slave);
         QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
-        const Result r = runCli({QStringLiteral("read"), QStringLiteral("--port"), pty.slave, path(QStringLiteral("out.tlv"))});
+        const Result r = runCli(
+            {QStringLiteral("read"), QStringLiteral("--port"), pty.slave, path(QStringLiteral("out.tlv"))});
         QVERIFY(r.finished);
-        QCOMPARE(r.errors, QStringLiteral("mv627-cli: cannot open the port %1 (%1): in use by another program\n")
-                               .arg(pty.slave));
+        QCOMPARE(r.errors,
+                 QStringLiteral("mv627-cli: cannot open the port %1 (%1): in use by another program\n")
+                     .arg(pty.slave));
         QCOMPARE(r.exitCode, 1);
     }
 
@@ -136,7 +142,8 @@ private slots:
         QFETCH(QStringList, args);
         const Result r = runCli(args);
         QVERIFY(r.finished);
-        QVERIFY2(r.errors.endsWith(QStringLiteral("the Transceiver file open Fail!\n")), qPrintable(r.errors));
+        QVERIFY2(r.errors.endsWith(QStringLiteral("the Transceiver file open Fail!\n")),
+                 qPrintable(r.errors));
         QCOMPARE(r.exitCode, 1);
         QVERIFY(!QFile::exists(path(QStringLiteral("out.pdf"))));
     }

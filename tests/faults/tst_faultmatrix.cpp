@@ -69,7 +69,8 @@ const int WriteFrames = int(writeCheckpoints().size()); // 73
 QString readExchangeName(int n) {
     if (n == 0) return QStringLiteral("handshake");
     const ReadBlock b = readBlocks()[std::size_t((n - 1) / 2)];
-    return QStringLiteral("%1 0x%2").arg(n % 2 ? QStringLiteral("reply to") : QStringLiteral("ack of"))
+    return QStringLiteral("%1 0x%2")
+        .arg(n % 2 ? QStringLiteral("reply to") : QStringLiteral("ack of"))
         .arg(b.address, 4, 16, QChar('0'));
 }
 
@@ -78,7 +79,7 @@ TransferOutcome expectedRead(Fault fault, int n) {
     if (fault != Fault::Wrong) return TransferOutcome::ConnectionError; // nothing answers from here on
     if (n % 2) return TransferOutcome::ConnectionError; // one byte never completes a block reply
     return readBlocks()[std::size_t(n / 2 - 1)].checkpoint ? TransferOutcome::ConnectionError
-                                                             : TransferOutcome::Done;
+                                                           : TransferOutcome::Done;
 }
 
 TransferOutcome expectedWrite(Fault fault, int n) {
@@ -132,8 +133,9 @@ Run runCase(const Case& c, const RadioConfig& toWrite, const QString& portSettin
     Rig rig(portSettingPath);
     if (c.command == Command::Write) rig.radio().loadImage(ErasedImage);
     Faults faults;
-    (c.fault == Fault::Wrong ? faults.wrongAt : c.fault == Fault::Silent ? faults.silentFrom : faults.dropAt) =
-        c.exchange;
+    (c.fault == Fault::Wrong    ? faults.wrongAt
+     : c.fault == Fault::Silent ? faults.silentFrom
+                                : faults.dropAt) = c.exchange;
     rig.radio().setFaults(faults);
 
     Run run;
@@ -326,9 +328,11 @@ private slots:
     void writeAnsweredWrong_data() {
         QTest::addColumn<int>("exchange");
         for (int n = 0; n <= WriteFrames; ++n)
-            QTest::addRow("#%d %s", n,
-                          n == 0 ? "handshake"
-                                 : qPrintable(QStringLiteral("frame 0x%1").arg(writeOrder.at(n - 1), 4, 16, QChar('0'))))
+            QTest::addRow(
+                "#%d %s", n,
+                n == 0
+                    ? "handshake"
+                    : qPrintable(QStringLiteral("frame 0x%1").arg(writeOrder.at(n - 1), 4, 16, QChar('0'))))
                 << n;
     }
     void writeAnsweredWrong() {
@@ -365,8 +369,8 @@ private slots:
             checkRead(run, expectedRead(fault, exchange), portWorks);
         } else {
             // Silence or a pulled cable at frame 1 goes unnoticed until frame 2 is not answered.
-            checkWrite(run, expectedWrite(fault, exchange), exchange > 0 ? framesFromTo(1, exchange - 1) : QList<int>{},
-                       portWorks);
+            checkWrite(run, expectedWrite(fault, exchange),
+                       exchange > 0 ? framesFromTo(1, exchange - 1) : QList<int>{}, portWorks);
         }
     }
 };
