@@ -98,7 +98,9 @@ std::optional<QString> FieldReader::next() {
         pos_ = end < n ? end + 1 : n;
     } else {
         const qsizetype begin = pos_;
-        while (pos_ < n && !isDelimiter(data_[pos_]))
+        // A quote ends the text too: the writer cannot put one inside a field, so a text
+        // holding one would be saved as a file that reads back shifted by a field.
+        while (pos_ < n && !isDelimiter(data_[pos_]) && data_[pos_] != '"')
             ++pos_;
         qsizetype end = pos_;
         while (end > begin && isBlank(data_[end - 1]))

@@ -46,7 +46,9 @@ bool write(const QString& path, const RadioConfig& config, QString* error = null
 //  - blanks (spaces, tabs) before a field are skipped;
 //  - a field that begins with a double quote is the text up to the next double quote (line
 //    ends included); whatever follows it up to the next comma or line end is skipped;
-//  - any other field runs to the next comma or line end, without its surrounding blanks.
+//  - any other field runs to the next comma, line end or double quote, without its surrounding
+//    blanks; from a double quote on, the rest up to the next comma or line end is skipped.
+// So no field's text ever holds a double quote.
 // A line end is CR LF, CR or LF.
 class FieldReader {
 public:
@@ -70,7 +72,8 @@ std::optional<int> onOffValue(const QString& field);
 // channel view reset; a file that ends early leaves the fields it does not reach as they
 // were, and an on/off field that is not 0 or 1 leaves its setting as it was.
 bool apply(const QByteArray& data, MainState& state);
-// The same for a file on disk; a file that cannot be read is rejected like another model's.
+// The same for a file on disk; anything but a regular file, and a file that cannot be read, is
+// rejected like another model's.
 bool open(const QString& path, MainState& state);
 
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the

@@ -6,6 +6,7 @@
 #include "model/TextRules.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace mv627::TransceiverFile {
 
@@ -105,6 +106,8 @@ bool apply(const QByteArray& data, MainState& state) {
 }
 
 bool open(const QString& path, MainState& state) {
+    // A named pipe or a device could keep the open or the read waiting for good.
+    if (!QFileInfo(path).isFile()) return reject(state);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return reject(state);
     return apply(file.read(MaxReadBytes), state);

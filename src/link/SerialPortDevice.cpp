@@ -1,8 +1,11 @@
 #include "SerialPortDevice.h"
 
+#include <QFile>
+
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace mv627 {
@@ -14,6 +17,11 @@ SerialPortDevice::SerialPortDevice(QObject* parent) : PortDevice(parent) {
     connect(&drainPoll_, &QTimer::timeout, this, &SerialPortDevice::checkDrained);
     connect(&port_, &QSerialPort::readyRead, this, &PortDevice::readyRead);
     connect(&port_, &QSerialPort::bytesWritten, this, [this] { checkDrained(); });
+    // A device that went away (a USB-serial cable pulled) leaves a dead handle behind: let go of
+    // it, so the next command opens the port afresh instead of talking into nothing for good.
+    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError) close();
+    });
 }
 
 bool SerialPortDevice::open(const QString& device) {
@@ -25,6 +33,17 @@ bool SerialPortDevice::open(const QString& device) {
     if (!port_.open(QIODevice::ReadWrite)) {
         permissionDenied_ = port_.error() == QSerialPort::PermissionError;
         error_ = port_.errorString();
+#ifdef Q_OS_UNIX
+        // Qt reports a port locked or held exclusively by another program as a permission error
+        // too; when the device itself is open to us, that is what it is.
+        if (permissionDenied_ && ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0) {
+            permissionDenied_ = false;
+            error_ = QStringLiteral("in use by another program");
+        }
+#endif
+        // A device that takes no serial settings (/dev/null, a disk) fails the first of them.
+        if (port_.error() == QSerialPort::UnsupportedOperationError)
+            error_ = QStringLiteral("not a serial port");
         return false;
     }
     port_.setBaudRate(QSerialPort::Baud9600);

@@ -1,0 +1,309 @@
+#include "FuzzChecks.h"
+
+#include "files/TransceiverFile.h"
+#include "link/MemoryImage.h"
+#include "link/RadioTransfer.h"
+#include "model/MainState.h"
+#include "model/Tables.h"
+#include "model/TextRules.h"
+
+#include <QList>
+#include <utility>
+
+namespace mv627::fuzz {
+
+namespace {
+
+// Answers every question with OK and shows nothing.
+class SilentPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
+// Control characters and anything past ASCII as \xNN or \uNNNN, so a report stays one line.
+QString shown(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else if (c.unicode() <= 0xFF)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+    }
+    return out + QChar('"');
+}
+
+const char* const FieldNames[] = {"label", "rxFreq", "rxTone", "txFreq", "txTone", "busyLock", "shift"};
+constexpr Field AllFields[] = {Field::Label,  Field::RxFreq,   Field::RxTone, Field::TxFreq,
+                               Field::TxTone, Field::BusyLock, Field::Shift};
+
+struct NamedText {
+    QString name;
+    QString text;
+};
+
+// Every text of a configuration with its name; on/off values as their numbers.
+QList<NamedText> textsOf(const RadioConfig& c) {
+    QList<NamedText> out{
+        {QStringLiteral("modelType"), c.modelType},
+        {QStringLiteral("radioBand"), c.radioBand},
+        {QStringLiteral("wideNarrow"), c.wideNarrow},
+        {QStringLiteral("squelchLevel"), c.squelchLevel},
+        {QStringLiteral("timeOutTimer"), c.timeOutTimer},
+        {QStringLiteral("monitorKey"), c.monitorKey},
+        {QStringLiteral("scanMethod"), c.scanMethod},
+        {QStringLiteral("priorityChannel"), c.priorityChannel},
+        {QStringLiteral("delayTime"), c.delayTime},
+        {QStringLiteral("lookBack"), c.lookBack},
+        {QStringLiteral("revertChannel"), c.revertChannel},
+        {QStringLiteral("batterySave"), QString::number(c.batterySave)},
+        {QStringLiteral("beep"), QString::number(c.beep)},
+        {QStringLiteral("channelScan"), QString::number(c.channelScan)},
+        {QStringLiteral("priorityScan"), QString::number(c.priorityScan)},
+        {QStringLiteral("fixFlag"), QString::number(c.fixFlag)},
+    };
+    for (int ch = 1; ch <= ScanFlagCount; ++ch)
+        out.append({QStringLiteral("scanList[%1]").arg(ch), QString::number(c.scanFlag(ch))});
+    for (int r = 1; r <= RecordCount; ++r)
+        for (std::size_t i = 0; i < std::size(AllFields); ++i)
+            out.append({QStringLiteral("record %1 %2").arg(r).arg(QLatin1String(FieldNames[i])),
+                        c.record(r).get(AllFields[i])});
+    return out;
+}
+
+// The first field that differs, or the empty text.
+QString difference(const RadioConfig& want, const RadioConfig& got) {
+    if (want == got) return {};
+    const QList<NamedText> a = textsOf(want), b = textsOf(got);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].text != b[i].text)
+            return QStringLiteral("%1: %2 became %3").arg(a[i].name, shown(a[i].text), shown(b[i].text));
+    return {};
+}
+
+QString widthProblem(const RadioConfig& c) {
+    for (int r = 1; r <= RecordCount; ++r)
+        for (std::size_t i = 0; i < std::size(AllFields); ++i) {
+            const QString& t = c.record(r).get(AllFields[i]);
+            if (t.size() != fieldWidth(AllFields[i]))
+                return QStringLiteral("record %1 %2 holds %3 characters: %4")
+                    .arg(r)
+                    .arg(QLatin1String(FieldNames[i]))
+                    .arg(t.size())
+                    .arg(shown(t));
+        }
+    return {};
+}
+
+// A text goes into the file between double quotes, one byte a character; an on/off value as 0
+// or 1.
+bool writable(const QString& text) {
+    for (QChar ch : text)
+        if (ch == QChar('"') || ch.unicode() > 0xFF) return false;
+    return true;
+}
+QString unwritable(const RadioConfig& c) {
+    bool ok = true;
+    for (const QString* t :
+         {&c.modelType, &c.radioBand, &c.wideNarrow, &c.squelchLevel, &c.timeOutTimer, &c.monitorKey,
+          &c.scanMethod, &c.priorityChannel, &c.delayTime, &c.lookBack, &c.revertChannel})
+        ok = ok && writable(*t);
+    for (const ChannelRecord& r : c.channels)
+        for (Field f : AllFields)
+            ok = ok && writable(r.get(f));
+    for (int v : {c.batterySave, c.beep, c.channelScan, c.priorityScan, c.fixFlag})
+        ok = ok && (v == 0 || v == 1);
+    for (int v : c.scanList)
+        ok = ok && (v == 0 || v == 1);
+    if (ok) return {};
+    for (const NamedText& f : textsOf(c))
+        if (!writable(f.text)) return QStringLiteral("%1 cannot be saved: %2").arg(f.name, shown(f.text));
+    return QStringLiteral("an on/off setting or a scan flag holds neither 0 nor 1");
+}
+
+// What opening a saved file gives back: the fourth character of both frequencies of the
+// channels (not the test channels) becomes a point.
+RadioConfig asReopened(RadioConfig c) {
+    for (int r = 1; r <= ChannelCount; ++r)
+        for (Field f : {Field::RxFreq, Field::TxFreq}) {
+            QString t = c.record(r).get(f);
+            t[3] = QChar('.');
+            c.record(r).store(f, t);
+        }
+    return c;
+}
+
+// Saved and opened again over the start state, a configuration comes back whole; writing it to
+// a radio must get through every text as well.
+QString roundTripProblem(const RadioConfig& config) {
+    if (QString p = unwritable(config); !p.isEmpty()) return p;
+    SilentPrompts prompts;
+    MainState reopened(prompts);
+    if (!TransceiverFile::apply(TransceiverFile::bytes(config), reopened))
+        return QStringLiteral("the saved file was rejected");
+    if (QString d = difference(asReopened(config), reopened.config); !d.isEmpty())
+        return QStringLiteral("save and open changed %1").arg(d);
+    if (MemoryImage::writeList(config).size() != std::size_t(MemoryImage::WriteListSize))
+        return QStringLiteral("the write list is not 73 frames");
+    return {};
+}
+
+// The first field of a file, worked out here on its own terms so the reader's verdict can be
+// checked: blanks before it skipped; quoted up to the next quote, else up to a comma, line end or
+// quote, without its surrounding blanks. nullopt for empty data.
+std::optional<QString> firstField(const QByteArray& d) {
+    if (d.isEmpty()) return std::nullopt;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype i = 0;
+    while (i < d.size() && blank(d[i]))
+        ++i;
+    if (i < d.size() && d[i] == '"') {
+        qsizetype end = d.indexOf('"', i + 1);
+        if (end < 0) end = d.size();
+        return QString::fromLatin1(d.mid(i + 1, end - i - 1));
+    }
+    qsizetype end = i;
+    while (end < d.size() && d[end] != ',' && d[end] != '\r' && d[end] != '\n' && d[end] != '"')
+        ++end;
+    while (end > i && blank(d[end - 1]))
+        --end;
+    return QString::fromLatin1(d.mid(i, end - i));
+}
+
+bool sameWindow(const MainState& a, const MainState& b) {
+    return a.config == b.config && a.rows == b.rows && a.controls == b.controls && a.view == b.view &&
+           a.currentBandPosition == b.currentBandPosition && a.editor == b.editor &&
+           a.selectedRow == b.selectedRow && a.revertPriorityEntry == b.revertPriorityEntry;
+}
+
+// Reads the input a byte at a time; past its end every byte is 0.
+class Cursor {
+public:
+    explicit Cursor(const QByteArray& data) : data_(data) {}
+    bool atEnd() const { return pos_ >= data_.size(); }
+    quint8 next() { return atEnd() ? 0 : quint8(data_[pos_++]); }
+
+private:
+    const QByteArray& data_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace
+
+QString checkTransceiverFile(const QByteArray& data) {
+    SilentPrompts prompts;
+    const MainState start(prompts);
+    MainState state(prompts);
+    const bool accepted = TransceiverFile::apply(data, state);
+
+    const auto first = firstField(data);
+    const bool isModel = first && trimmedText(*first) == QStringLiteral("MV-627");
+    if (accepted != isModel)
+        return QStringLiteral("a file whose first field is %1 was %2")
+            .arg(first ? shown(*first) : QStringLiteral("missing"),
+                 accepted ? QStringLiteral("accepted") : QStringLiteral("rejected"));
+    if (!accepted) {
+        if (QString d = difference(start.config, state.config); !d.isEmpty())
+            return QStringLiteral("a rejected file changed %1").arg(d);
+        if (!sameWindow(start, state)) return QStringLiteral("a rejected file changed the window's state");
+        return {};
+    }
+    if (state.config.modelType != *first)
+        return QStringLiteral("modelType holds %1, the file %2")
+            .arg(shown(state.config.modelType), shown(*first));
+    if (QString p = widthProblem(state.config); !p.isEmpty()) return p;
+    return roundTripProblem(state.config);
+}
+
+QString checkRadioReadout(const QByteArray& data) {
+    Cursor in(data);
+    const auto fill = [&in](MemoryImage::Block& block) {
+        for (quint8& b : block)
+            b = in.atEnd() ? 0xFF : in.next();
+    };
+    RadioReadout readout;
+    for (int k = 0; k < MemoryImage::SlotCount; ++k) {
+        fill(readout.blockA[std::size_t(k)]);
+        fill(readout.blockB[std::size_t(k)]);
+    }
+    for (MemoryImage::Block* b : {&readout.scanSettings, &readout.scanList, &readout.features, &readout.band})
+        fill(*b);
+
+    SilentPrompts prompts;
+    MainState state(prompts);
+    applyReadout(readout, state);
+    if (QString p = widthProblem(state.config); !p.isEmpty()) return p;
+    return roundTripProblem(state.config);
+}
+
+QString checkChannelEditor(const QByteArray& data) {
+    static const QString Keys = QStringLiteral("0123456789.,");
+    SilentPrompts prompts;
+    MainState state(prompts);
+    Cursor in(data);
+    const EditorBox boxes[] = {EditorBox::Combo15, EditorBox::Combo16, EditorBox::Combo10,
+                               EditorBox::Combo11};
+    while (!in.atEnd()) {
+        state.applyBandPosition(in.next() % int(BandTable.size()));
+        const quint8 how = in.next();
+        const bool test = how & 0x10;
+        if (test && state.view == ChannelView::Normal) state.showTestChannels();
+        if (!test && state.view == ChannelView::Test) state.showNormalChannels();
+        const int row = 1 + (how & 0x0F);
+        state.pickRow(row);
+
+        // Per box, two bits: keep what the pick loaded, type, pick from the tone list, empty it.
+        const quint8 modes = in.next();
+        for (std::size_t i = 0; i < std::size(boxes); ++i) {
+            const EditorBox box = boxes[i];
+            switch ((modes >> (2 * i)) & 3) {
+            case 0:
+                break;
+            case 2:
+                if (!isFrequencyBox(box)) {
+                    state.pickEditorItem(box, ToneList().at(in.next() % ToneList().size()));
+                    break;
+                }
+                [[fallthrough]];
+            case 1: {
+                QString typed;
+                const int length = in.next() % (limitOf(box) + 1);
+                for (int k = 0; k < length; ++k)
+                    typed += Keys[in.next() % Keys.size()];
+                state.setEditorText(box, typed);
+                break;
+            }
+            case 3:
+                state.setEditorText(box, QString());
+                break;
+            }
+        }
+        state.setEditorCheck6(how & 0x20);
+        state.setEditorCheck7(how & 0x40);
+
+        const QString rxTyped = state.editor.Combo15, txTyped = state.editor.Combo16;
+        state.pressOk();
+
+        const ChannelRecord& rec = state.config.record(state.recordOfRow(row));
+        const auto problem = [&](const QString& what) {
+            return QStringLiteral("receive %1, transmit %2 in %3: %4")
+                .arg(shown(rxTyped), shown(txTyped),
+                     QLatin1String(BandTable[std::size_t(state.currentBandPosition)].label), what);
+        };
+        if (QString p = widthProblem(state.config); !p.isEmpty()) return problem(p);
+        const QString rx = rec.rxFreq(), tx = rec.txFreq();
+        // An empty receive text stores the point alone; a transmit frequency is either cleared
+        // or has the value 0 (none) or keeps its point in the fourth place.
+        if (trimmedText(rxTyped).isEmpty() ? rx != QStringLiteral(".        ") : rx[3] != QChar('.'))
+            return problem(QStringLiteral("rxFreq stored as %1").arg(shown(rx)));
+        if (!trimmedText(tx).isEmpty() && textValue(tx) != 0 && tx[3] != QChar('.'))
+            return problem(QStringLiteral("txFreq stored as %1").arg(shown(tx)));
+    }
+    return {};
+}
+
+} // namespace mv627::fuzz
