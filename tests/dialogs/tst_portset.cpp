@@ -1,6 +1,7 @@
 // The port setup dialog against pseudo-terminals standing in for COM3 and COM5; every other
 // COM number points at a device that does not exist.
 
+#include "Pty.h"
 #include "dialogs/frmportset.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
@@ -20,22 +21,7 @@ using namespace mv627;
 
 namespace {
 
-// A pseudo-terminal whose slave side is free for the link to open.
-struct Pty {
-    int master = -1;
-    QString slave;
-    Pty() {
-        int slaveFd = -1;
-        char name[256] = {};
-        if (::openpty(&master, &slaveFd, name, nullptr, nullptr) == 0) {
-            ::close(slaveFd);
-            slave = QString::fromLocal8Bit(name);
-        }
-    }
-    ~Pty() {
-        if (master >= 0) ::close(master);
-    }
-};
+using mv627::test::Pty;
 
 // Refuses every device, and one of them for lack of permission.
 class RefusingDevice : public PortDevice {

@@ -1,6 +1,7 @@
 // mv627-cli given a port or a file it cannot use: one clear message on standard error and exit
 // status 1, never a hang.
 
+#include "Pty.h"
 #include <QProcess>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -11,22 +12,7 @@
 
 namespace {
 
-// A pseudo-terminal whose slave side is free for the tool to open.
-struct Pty {
-    int master = -1;
-    QString slave;
-    Pty() {
-        int slaveFd = -1;
-        char name[256] = {};
-        if (::openpty(&master, &slaveFd, name, nullptr, nullptr) == 0) {
-            ::close(slaveFd);
-            slave = QString::fromLocal8Bit(name);
-        }
-    }
-    ~Pty() {
-        if (master >= 0) ::close(master);
-    }
-};
+using mv627::test::Pty;
 
 struct Result {
     bool finished = false;
