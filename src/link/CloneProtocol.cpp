@@ -26,28 +26,31 @@ void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view
     }
 }
 
-bool CloneProtocol::handshake() {
+QByteArray CloneProtocol::sendHandshake(SerialLink& link, quint32 step) {
     static constexpr char ProgramWord[] = "PROGRAM";
+    link.outputByte(Stx);
+    Delay(10 * step);
+    for (const char* c = ProgramWord; *c; ++c) {
+        link.outputByte(quint8(*c));
+        Delay(step);
+    }
+    link.input(); // the radio's answer to PROGRAM means nothing to us
+    Delay(10);
+    link.outputByte(Stx);
+    Delay(100);
+    link.input();
+    Delay(10);
+    link.outputByte(Ack);
+    Delay(10);
+    return link.input();
+}
+
+bool CloneProtocol::handshake() {
     // The radio is polled here; a notification would only race with the reads below.
     link_.setRThreshold(0);
     link_.setSThreshold(0);
     link_.StepDelay = TransferStepDelay;
-
-    link_.outputByte(Stx);
-    Delay(10 * link_.StepDelay);
-    for (const char* c = ProgramWord; *c; ++c) {
-        link_.outputByte(quint8(*c));
-        Delay(link_.StepDelay);
-    }
-    link_.ReceiveBuffer = link_.input(); // the radio's answer to PROGRAM means nothing to us
-    Delay(10);
-    link_.outputByte(Stx);
-    Delay(100);
-    link_.ReceiveBuffer = link_.input();
-    Delay(10);
-    link_.outputByte(Ack);
-    Delay(10);
-    link_.ReceiveBuffer = link_.input();
+    link_.ReceiveBuffer = sendHandshake(link_, link_.StepDelay);
     return answerIsAck();
 }
 

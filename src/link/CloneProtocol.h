@@ -50,6 +50,10 @@ public:
     // true when the radio answered the last byte with 0x06.
     bool handshake();
 
+    // The handshake's bytes and pauses alone, polled: what the radio answered the final 0x06
+    // (maybe nothing). The test mode runs it with its own step time and judges the answer itself.
+    static QByteArray sendHandshake(SerialLink& link, quint32 step);
+
     // Waits pauseBefore ms (0: no pause), sends the paced read command and returns the block,
     // or nullopt when the reply did not come whole within Timer1.
     std::optional<MemoryImage::Block> readBlock(quint16 address, quint32 pauseBefore);

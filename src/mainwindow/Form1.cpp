@@ -84,7 +84,7 @@ QCheckBox* check(QWidget* parent, const QString& text, int x, int y, int w, cons
 } // namespace
 
 Form1::Form1(SerialLink& link, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), state_(prompts), config(state_.config), link_(link), prompts_(prompts) {
+    : QMainWindow(parent), state_(prompts), link_(link), prompts_(prompts) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
     buildMenus();
@@ -537,8 +537,7 @@ void Form1::onSave() { TransceiverFile::saveCommand(prompts_, state_.config, Tra
 void Form1::onSaveAs() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveAsTitle); }
 void Form1::onPrint() {
     QStringList chl;
-    for (int r = 0; r < ChannelCount && r < ListView1->topLevelItemCount(); ++r)
-        chl << ListView1->topLevelItem(r)->text(0);
+    for (const auto& row : state_.rows) chl << row[0];
     QPrinter printer(QPrinter::HighResolution);
     // Cancel and printer failures end the command without a word.
     if (!prompts_.printDialog(printer)) return;

@@ -26,7 +26,6 @@ class SerialLink;
 
 class Form1 : public QMainWindow, public TransferView {
     Q_OBJECT
-    // First, so that config below can refer into it.
     MainState state_;
 
 public:
@@ -35,7 +34,6 @@ public:
 
     // The rules and everything they decide; the controls only show it.
     MainState& state() { return state_; }
-    RadioConfig& config; // state().config
 
     // Shows the state in every control it governs.
     void showState();

@@ -2,6 +2,7 @@
 
 #include "FormActivate.h"
 #include "TestModeFlags.h"
+#include "link/CloneProtocol.h"
 #include "link/Delay.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
@@ -27,10 +28,7 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-constexpr quint8 Stx = 0x02;
-constexpr quint8 Ack = 0x06;
-constexpr quint8 BlockRead = 0x52; // 'R'
-constexpr quint8 BlockLength = 0x08;
+constexpr quint8 Ack = CloneProtocol::Ack;
 constexpr char TestReplyByte = 't';
 constexpr char FrequencyLetter = 'f';
 constexpr char Start = '1', Up = '2', Down = '3', Save = '4';
@@ -231,21 +229,7 @@ void Dialog::load() {
     TestModeFlags::TestStepDelay = 10;
 
     // The clone handshake, polled.
-    send(Stx);
-    Delay(100);
-    for (char letter : {'P', 'R', 'O', 'G', 'R', 'A', 'M'}) {
-        send(quint8(letter));
-        Delay(10);
-    }
-    read();
-    Delay(10);
-    send(Stx);
-    Delay(100);
-    read();
-    Delay(10);
-    send(Ack);
-    Delay(10);
-    read();
+    TestReply = CloneProtocol::sendHandshake(link_, 10);
     if (TestReply.isEmpty() || quint8(TestReply.at(0)) != Ack) {
         failure();
         TestModeFlags::TestModeCloseRequest = true;
@@ -254,11 +238,11 @@ void Dialog::load() {
 
     // Block reads sent byte by byte; nothing in the replies is used.
     for (quint16 address : OpeningBlocks) {
-        for (quint8 byte : {BlockRead, quint8(address >> 8), quint8(address & 0xFF)}) {
+        for (quint8 byte : {CloneProtocol::ReadCommand, quint8(address >> 8), quint8(address & 0xFF)}) {
             send(byte);
             Delay(10);
         }
-        send(BlockLength);
+        send(CloneProtocol::BlockLength);
         Delay(40);
         read();
         Delay(10);
