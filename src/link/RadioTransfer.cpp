@@ -110,7 +110,6 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
     const DecodedScanSettings scan = decodeScanSettings(readout.scanSettings);
     if (scan.details) {
         state.setChannelScanWithoutQuestion(1);
-        state.controls.Frame10Visible = true;
         for (int c = 1; c <= ScanFlagCount; ++c) state.setScanFlag(c, 0);
         state.setPriorityScan(scan.details->priorityScan);
         config.scanMethod = scan.details->scanMethod;
@@ -118,13 +117,12 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
         if (trimmedText(scan.details->revertChannel) == Options::PriorityRevert) state.setPriorityScan(1);
         config.delayTime = scan.details->delayTime;
         config.lookBack = scan.details->lookBack;
-        state.setPriorityChannelText(scan.priorityChannel);
     } else {
         state.setChannelScanWithoutQuestion(0);
         state.controls.Label3 = false;
         state.controls.Check8 = false;
-        state.setPriorityChannelText(scan.priorityChannel);
     }
+    state.setPriorityChannelText(scan.priorityChannel);
 
     // Scan list: flags are only ever set here, each as the user's click would.
     const auto flags = decodeScanList(readout.scanList);
@@ -144,8 +142,7 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
     // Band: no question, no clearing.
     if (const auto band = decodeBand(readout.band)) state.applyBandPosition(*band);
 
-    state.controls.Label7 = true;
-    state.resetChannelView();
+    state.resetChannelView(); // also shows "Select ScanCHL" again
     state.closeEditor();
     state.notifyChanged();
 }
