@@ -11,7 +11,6 @@
 #include "testmode/TestCredentials.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -148,11 +147,8 @@ bool preparePort(SerialLink& link, const QString& port) {
         link.ReadData();
     }
     const QString device = link.devicePath();
-    const QFileInfo info(device);
     QString why;
     if (device.isEmpty()) why = QStringLiteral("no device for this port");
-    else if (info.exists() && !info.isFile() && info.isDir()) why = QStringLiteral("it is a folder, not a serial port");
-    else if (info.exists() && info.isFile()) why = QStringLiteral("it is a regular file, not a serial port");
     else if (!link.setPortOpen(true)) why = link.device().errorText();
     if (why.isEmpty()) return true;
     err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.commPort()) : port)

@@ -1,6 +1,7 @@
 #include "SerialPortDevice.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
@@ -28,6 +29,13 @@ bool SerialPortDevice::open(const QString& device) {
     error_.clear();
     permissionDenied_ = false;
     if (port_.isOpen()) port_.close();
+    // A path that names a file or a folder is no port; say so rather than what opening it did.
+    const QFileInfo info(device);
+    if (info.exists() && (info.isDir() || info.isFile())) {
+        error_ = info.isDir() ? QStringLiteral("it is a folder, not a serial port")
+                              : QStringLiteral("it is a regular file, not a serial port");
+        return false;
+    }
     port_.setPortName(device);
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
