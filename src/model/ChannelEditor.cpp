@@ -1,5 +1,6 @@
 #include "ChannelEditor.h"
 
+#include "Tables.h"
 #include "TextRules.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ QString rasterCorrected(const QString& text, RasterTie tie) {
 
 QString toneCorrected(const QString& text) {
     const QString t = trimmedText(text);
-    if (t.isEmpty() || t == QLatin1String("OFF") || t.startsWith(QChar('D'))) return text;
+    if (t.isEmpty() || t == ToneOff || t.startsWith(QChar('D'))) return text;
     QString out = text;
     if (textValue(out) < 67) out = QStringLiteral("67,0");
     if (textValue(out) < 100) out = trimmedText(out).left(4);
