@@ -1,6 +1,7 @@
 #include "RadioReadout.h"
 
-#include "model/MainState.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 
@@ -8,8 +9,8 @@ namespace mv627 {
 
 using namespace MemoryImage;
 
-void applyReadout(const RadioReadout& readout, MainState& state) {
-    RadioConfig& config = state.config;
+void applyReadout(const RadioReadout& readout, ConfigurationRules& rules) {
+    RadioConfig& config = rules.config();
 
     // The channel slots; slot 0 goes into a scratch record nothing shows.
     ChannelRecord scratch;
@@ -21,31 +22,28 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
         b.storeInto(record);
         if (k <= LastWideNarrowSlot && b.wideNarrow) config.wideNarrow = *b.wideNarrow;
     }
-    state.writeRowsRead();
 
     // Scan settings.
     const DecodedScanSettings scan = decodeScanSettings(readout.scanSettings);
     if (scan.details) {
-        state.setChannelScanWithoutQuestion(1);
+        rules.setChannelScan(1, ScanQuestion::Suppressed);
         for (int c = 1; c <= ScanFlagCount; ++c)
-            state.setScanFlag(c, 0);
-        state.setPriorityScan(scan.details->priorityScan);
+            rules.setScanFlag(c, 0);
+        rules.setPriorityScan(scan.details->priorityScan);
         config.scanMethod = scan.details->scanMethod;
-        state.setRevertChannelText(scan.details->revertChannel);
-        if (trimmedText(scan.details->revertChannel) == Options::PriorityRevert) state.setPriorityScan(1);
+        rules.setRevertChannelText(scan.details->revertChannel);
+        if (trimmedText(scan.details->revertChannel) == Options::PriorityRevert) rules.setPriorityScan(1);
         config.delayTime = scan.details->delayTime;
         config.lookBack = scan.details->lookBack;
     } else {
-        state.setChannelScanWithoutQuestion(0);
-        state.controls.Label3 = false;
-        state.controls.Check8 = false;
+        rules.setChannelScan(0, ScanQuestion::Suppressed);
     }
-    state.setPriorityChannelText(scan.priorityChannel);
+    rules.setPriorityChannelText(scan.priorityChannel);
 
     // Scan list: flags are only ever set here, each as the user's click would.
     const auto flags = decodeScanList(readout.scanList);
     for (int c = 1; c <= ScanFlagCount; ++c)
-        if (flags[std::size_t(c - 1)]) state.setScanFlag(c, 1);
+        if (flags[std::size_t(c - 1)]) rules.setScanFlag(c, 1);
 
     // Optional features.
     const DecodedFeatures features = decodeFeatures(readout.features);
@@ -58,11 +56,14 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
     if (features.timeOutTimer) config.timeOutTimer = *features.timeOutTimer;
 
     // Band: no question, no clearing.
-    if (const auto band = decodeBand(readout.band)) state.applyBandPosition(*band);
+    if (const auto band = decodeBand(readout.band)) rules.pickBand(*band, BandPick::NoQuestionNoClearing);
 
-    state.resetChannelView(); // also shows "Select ScanCHL" again
-    state.closeEditor();
-    state.notifyChanged();
+    rules.offerPriorityRevertAsPriorityScan();
+}
+
+void applyReadout(const RadioReadout& readout, MainWindowState& state) {
+    applyReadout(readout, state.rules());
+    state.showReadResult();
 }
 
 } // namespace mv627

@@ -8,7 +8,8 @@
 
 namespace mv627 {
 
-class MainState;
+class ConfigurationRules;
+class MainWindowState;
 
 // Every block a read receives, kept until the whole read has succeeded.
 struct RadioReadout {
@@ -20,9 +21,12 @@ struct RadioReadout {
     MemoryImage::Block band{};
 };
 
-// Applies a complete readout in the order a read applies it, through the same rules as a user's
-// clicks: the records, the list rows, the scan settings, the scan list, the features, the band,
-// then the window's end state.
-void applyReadout(const RadioReadout& readout, MainState& state);
+// Applies a complete readout to the configuration in the order a read applies it, through the
+// same rules as a user's clicks: the records, the scan settings, the scan list, the features,
+// the band.
+void applyReadout(const RadioReadout& readout, ConfigurationRules& rules);
+// The same, then the window shows the result: the list in the read's cell forms, the normal
+// channels, the editor closed.
+void applyReadout(const RadioReadout& readout, MainWindowState& state);
 
 } // namespace mv627

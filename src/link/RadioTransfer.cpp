@@ -89,7 +89,8 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     return TransferOutcome::Done;
 }
 
-TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& prompts, TransferView& view) {
+TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts,
+                              TransferView& view) {
     view.setWindowEnabled(false);
     prepareLink(link);
     RadioReadout readout;

@@ -13,7 +13,7 @@
 
 namespace mv627 {
 
-class MainState;
+class MainWindowState;
 struct RadioConfig;
 
 // Talks to the radio for a read: handshake, the 33 channel slots and the eight settings blocks,
@@ -22,7 +22,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
 
 // "Read from radio(&R)". A read that fails leaves the configuration and the window as they were:
 // the blocks are applied only once every one of them has arrived.
-TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& prompts, TransferView& view);
+TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view);
 
 // The first scan-setup check a write refuses on: the message and its title.
 struct WriteRefusal {

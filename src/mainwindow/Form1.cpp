@@ -91,7 +91,7 @@ Form1::Form1(SerialLink& link, Prompts& prompts, QWidget* parent)
     buildLayout();
     load();
     bindControls();
-    connect(&state_, &MainState::changed, this, &Form1::showState);
+    connect(&state_, &MainWindowState::changed, this, &Form1::showState);
 }
 
 Form1::~Form1() = default;
@@ -176,6 +176,8 @@ void Form1::buildLayout() {
     Label7 = label(Frame3, QStringLiteral("CHL Scan "), 28, 25, 70, "Label7");
     Label3 = label(Frame3, QStringLiteral("FIX"), 100, 25, 25, "Label3");
     Check8 = check(Frame3, QString(), 125, 25, 18, "Check8");
+    Label3->hide(); // "FIX" and its box are never shown
+    Check8->hide();
     LabelScanMethods = label(Frame3, QStringLiteral("Scan Methods:"), 150, 25, 95, "LabelScanMethods");
     Combo5 = picker(Frame3, Options::scanMethod(), 245, 23, 220, "Combo5");
     Check4 = check(Frame3, QString(), 8, 59, 18, "Check4");
@@ -323,10 +325,10 @@ void showItems(QComboBox* box, const QStringList& items) {
 }
 
 std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes(const Form1& f) {
-    return {{{f.Combo15, EditorBox::Combo15},
-             {f.Combo10, EditorBox::Combo10},
-             {f.Combo16, EditorBox::Combo16},
-             {f.Combo11, EditorBox::Combo11}}};
+    return {{{f.Combo15, EditorBox::RxFreq},
+             {f.Combo10, EditorBox::RxTone},
+             {f.Combo16, EditorBox::TxFreq},
+             {f.Combo11, EditorBox::TxTone}}};
 }
 
 void showChecked(QAbstractButton* box, bool on) {
@@ -343,21 +345,16 @@ void Form1::bindControls() {
         {Combo3, &RadioConfig::timeOutTimer}, {Combo12, &RadioConfig::monitorKey}, {Combo5, &RadioConfig::scanMethod},
         {Combo6, &RadioConfig::delayTime},   {Combo8, &RadioConfig::lookBack}};
     for (const auto& [box, field] : plain)
-        connect(box, &QComboBox::activated, this, [this, box = box, field = field](int i) {
-            state_.config.*field = box->itemText(i);
-            state_.notifyChanged();
-        });
+        connect(box, &QComboBox::activated, this,
+                [this, box = box, field = field](int i) { state_.setText(field, box->itemText(i)); });
     for (const auto& [box, field] : {std::pair{Check2, &RadioConfig::batterySave}, std::pair{Check5, &RadioConfig::beep}})
-        connect(box, &QCheckBox::clicked, this, [this, field = field](bool on) {
-            state_.config.*field = on ? 1 : 0;
-            state_.notifyChanged();
-        });
+        connect(box, &QCheckBox::clicked, this, [this, field = field](bool on) { state_.setOnOff(field, on); });
 
     // Settings with rules.
-    connect(Combo14, &QComboBox::activated, &state_, &MainState::pickBand);
+    connect(Combo14, &QComboBox::activated, &state_, &MainWindowState::pickBand);
     connect(Combo7, &QComboBox::activated, this, [this](int i) { state_.pickRevertChannel(Combo7->itemText(i)); });
-    connect(Combo9, &QComboBox::activated, this, [this](int i) { state_.setPriorityChannelText(Combo9->itemText(i)); });
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) { state_.userSetChannelScan(on); });
+    connect(Combo9, &QComboBox::activated, this, [this](int i) { state_.pickPriorityChannel(Combo9->itemText(i)); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) { state_.setChannelScan(on); });
     connect(Check4, &QCheckBox::clicked, this, [this](bool on) { state_.setPriorityScan(on); });
     for (int i = 0; i < ScanFlagCount; ++i)
         connect(Check3[std::size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) { state_.setScanFlag(i + 1, on); });
@@ -377,12 +374,12 @@ void Form1::bindControls() {
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
     }
-    connect(Check6, &QCheckBox::clicked, &state_, &MainState::setEditorCheck6);
-    connect(Check7, &QCheckBox::clicked, &state_, &MainState::setEditorCheck7);
-    connect(Command2, &QPushButton::clicked, &state_, &MainState::pressOk);
-    connect(Command1, &QPushButton::clicked, &state_, &MainState::deleteChannel);
-    connect(Command3, &QPushButton::clicked, &state_, &MainState::showNormalChannels);
-    connect(Command4, &QPushButton::clicked, &state_, &MainState::showTestChannels);
+    connect(Check6, &QCheckBox::clicked, &state_, &MainWindowState::setEditorBusyLock);
+    connect(Check7, &QCheckBox::clicked, &state_, &MainWindowState::setEditorShift);
+    connect(Command2, &QPushButton::clicked, &state_, &MainWindowState::pressOk);
+    connect(Command1, &QPushButton::clicked, &state_, &MainWindowState::deleteChannel);
+    connect(Command3, &QPushButton::clicked, &state_, &MainWindowState::showNormalChannels);
+    connect(Command4, &QPushButton::clicked, &state_, &MainWindowState::showTestChannels);
 
     // Pickers are chosen from, never typed into.
     for (QComboBox* box : {Combo1, Combo2, Combo3, Combo5, Combo6, Combo7, Combo8, Combo9, Combo12, Combo13, Combo14}) {
@@ -420,9 +417,9 @@ void Form1::onListSelection() {
 }
 
 void Form1::showState() {
-    const MainState& s = state_;
-    const RadioConfig& c = s.config;
-    const ControlStates& e = s.controls;
+    const MainWindowState& s = state_;
+    const RadioConfig& c = s.config();
+    const ControlStates e = s.controls();
 
     showPickerText(Combo1, c.modelType);
     showPickerText(Combo14, c.radioBand);
@@ -433,9 +430,9 @@ void Form1::showState() {
     showPickerText(Combo5, c.scanMethod);
     showPickerText(Combo6, c.delayTime);
     showPickerText(Combo8, c.lookBack);
-    showItems(Combo7, s.revertChannelList());
+    showItems(Combo7, s.rules().revertChannelList());
     showPickerText(Combo7, c.revertChannel);
-    showItems(Combo9, s.priorityChannelList());
+    showItems(Combo9, s.rules().priorityChannelList());
     showPickerText(Combo9, c.priorityChannel);
     showChecked(Check1, c.channelScan);
     showChecked(Check2, c.batterySave);
@@ -444,71 +441,39 @@ void Form1::showState() {
     showChecked(Check8, c.fixFlag);
     for (int i = 0; i < ScanFlagCount; ++i) {
         showChecked(Check3[std::size_t(i)], c.scanList[std::size_t(i)]);
-        Check3[std::size_t(i)]->setEnabled(e.Check3[std::size_t(i)]);
+        Check3[std::size_t(i)]->setEnabled(e.scanSettingsEnabled);
     }
 
-    const std::pair<QWidget*, bool> enabled[] = {
-        {Frame3, e.Frame3},
-        {Check1, e.Check1},
-        {Label7, e.Label7},
-        {Check4, e.Check4},
-        {LabelPriorityScan, e.LabelPriorityScan},
-        {Combo5, e.Combo5},
-        {LabelScanMethods, e.LabelScanMethods},
-        {Combo6, e.Combo6},
-        {LabelDelayTime, e.LabelDelayTime},
-        {Combo7, e.Combo7},
-        {LabelRevert, e.LabelRevert},
-        {Combo8, e.Combo8},
-        {LabelLookBack, e.LabelLookBack},
-        {Combo9, e.Combo9},
-        {Label13, e.Label13},
-        {Label3, e.Label3},
-        {Check8, e.Check8},
-        {Frame10, e.Frame10},
-        {Frame4, e.Frame4},
-        {Frame6, e.Frame6},
-        {Frame7, e.Frame7},
-        {Combo15, e.Combo15},
-        {Combo10, e.Combo10},
-        {Combo16, e.Combo16},
-        {Combo11, e.Combo11},
-        {LabelRxFreq, e.LabelRxFreq},
-        {LabelRxTone, e.LabelRxTone},
-        {LabelTxFreq, e.LabelTxFreq},
-        {LabelTxTone, e.LabelTxTone},
-        {Check6, e.Check6},
-        {LabelBusyLock, e.LabelBusyLock},
-        {Check7, e.Check7},
-        {LabelShift, e.LabelShift},
-        {Command1, e.Command1},
-        {Command2, e.Command2},
-        {Command3, e.Command3},
-        {Command4, e.Command4},
-    };
-    for (const auto& [w, on] : enabled) w->setEnabled(on);
-    Frame10->setVisible(e.Frame10Visible);
-    Label3->setVisible(e.Label3Visible);
-    Check8->setVisible(e.Check8Visible);
-    Frame5->setTitle(e.Frame5Caption);
+    Frame3->setEnabled(e.scanSetupEnabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check4, LabelPriorityScan, Combo5, LabelScanMethods, Combo6,
+                                                      LabelDelayTime, Combo7, LabelRevert, Combo8, LabelLookBack,
+                                                      Frame10})
+        w->setEnabled(e.scanSettingsEnabled);
+    Combo9->setEnabled(e.priorityChannelEnabled);
+    Label13->setEnabled(e.priorityChannelEnabled);
+    Frame4->setEnabled(e.editorEnabled);
+    Command3->setEnabled(e.normalChannelsEnabled);
+    Command4->setEnabled(e.testChannelsEnabled);
+    Frame10->setVisible(e.scanListShown);
+    Frame5->setTitle(e.channelListCaption);
 
     // The editor's boxes change only when the rules changed them, so typing keeps its caret.
     const auto boxes = editorBoxes(*this);
     for (const auto& [box, which] : boxes) {
         const QSignalBlocker block(box);
-        if (box->currentText() != s.editor.text(which)) box->setEditText(s.editor.text(which));
+        if (box->currentText() != s.editor().text(which)) box->setEditText(s.editor().text(which));
     }
-    showChecked(Check6, s.editor.Check6);
-    showChecked(Check7, s.editor.Check7);
+    showChecked(Check6, s.editor().busyLock);
+    showChecked(Check7, s.editor().shift);
 
     for (int r = 0; r < ChannelCount && r < ListView1->topLevelItemCount(); ++r) {
         QTreeWidgetItem* item = ListView1->topLevelItem(r);
         for (int col = 0; col < 7; ++col)
-            if (item->text(col) != s.rows[std::size_t(r)][std::size_t(col)])
-                item->setText(col, s.rows[std::size_t(r)][std::size_t(col)]);
+            if (item->text(col) != s.rows()[std::size_t(r)][std::size_t(col)])
+                item->setText(col, s.rows()[std::size_t(r)][std::size_t(col)]);
     }
-    if (s.selectedRow >= 1 && s.selectedRow <= ListView1->topLevelItemCount()) {
-        QTreeWidgetItem* item = ListView1->topLevelItem(s.selectedRow - 1);
+    if (s.selectedRow() >= 1 && s.selectedRow() <= ListView1->topLevelItemCount()) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(s.selectedRow() - 1);
         if (!item->isSelected()) {
             const QSignalBlocker block(ListView1);
             ListView1->setCurrentItem(item);
@@ -533,18 +498,18 @@ void Form1::onNew() { state_.newConfiguration(); }
 
 // Commands built by their own parts of the tool.
 void Form1::onOpen() { TransceiverFile::openCommand(prompts_, state_); }
-void Form1::onSave() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveTitle); }
-void Form1::onSaveAs() { TransceiverFile::saveCommand(prompts_, state_.config, TransceiverFile::SaveAsTitle); }
+void Form1::onSave() { TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveTitle); }
+void Form1::onSaveAs() { TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveAsTitle); }
 void Form1::onPrint() {
     QStringList chl;
-    for (const auto& row : state_.rows) chl << row[0];
+    for (const auto& row : state_.rows()) chl << row[0];
     QPrinter printer(QPrinter::HighResolution);
     // Cancel and printer failures end the command without a word.
     if (!prompts_.printDialog(printer)) return;
-    printReport(printer, state_.config, chl);
+    printReport(printer, state_.config(), chl);
 }
 void Form1::onRead() { ReadFromRadio(link_, state_, prompts_, *this); }
-void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
+void Form1::onWrite() { WriteToRadio(link_, state_.config(), prompts_, *this); }
 void Form1::onTest() { runTestCommand(link_, prompts_, this, defaultTestSettingsPath()); }
 
 void Form1::onPortSetup() {

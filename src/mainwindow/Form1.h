@@ -3,7 +3,7 @@
 // that start every command, and the status area of reading and writing.
 
 #include "link/TransferView.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 #include "model/RadioConfig.h"
 
 #include <QMainWindow>
@@ -26,14 +26,14 @@ class SerialLink;
 
 class Form1 : public QMainWindow, public TransferView {
     Q_OBJECT
-    MainState state_;
+    MainWindowState state_;
 
 public:
     Form1(SerialLink& link, Prompts& prompts, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The rules and everything they decide; the controls only show it.
-    MainState& state() { return state_; }
+    MainWindowState& state() { return state_; }
 
     // Shows the state in every control it governs.
     void showState();

@@ -8,6 +8,24 @@
 
 namespace mv627 {
 
+QString& EditorContents::text(EditorBox box) {
+    switch (box) {
+    case EditorBox::RxFreq:
+        return rxFreq;
+    case EditorBox::RxTone:
+        return rxTone;
+    case EditorBox::TxFreq:
+        return txFreq;
+    case EditorBox::TxTone:
+        return txTone;
+    }
+    return rxFreq;
+}
+
+const QString& EditorContents::text(EditorBox box) const {
+    return const_cast<EditorContents*>(this)->text(box);
+}
+
 int TestText(int KeyIn, const QString& ListString, bool EditBasp) {
     QString list = ListString.toUpper();
     if (EditBasp) list.append(QChar(Backspace));

@@ -54,13 +54,13 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, title);
         Window w;
-        const RadioConfig before = w.form.state().config;
+        const RadioConfig before = w.form.state().config();
         const QString caption = w.form.windowTitle();
         ::action(w.form, action)->trigger(); // no file name scripted: the dialog is cancelled
         QCOMPARE(w.prompts.dialogTitles, QStringList{title});
         QCOMPARE(w.prompts.dialogFilters, QStringList{QStringLiteral("Transceiver file(*.tlv)|*.tlv")});
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(w.form.state().config, before);
+        QCOMPARE(w.form.state().config(), before);
         QCOMPARE(w.form.windowTitle(), caption);
     }
 
@@ -80,11 +80,11 @@ private slots:
         old.close();
 
         Window w;
-        w.form.state().userSetChannelScan(1);
+        w.form.state().setChannelScan(1);
         const QString caption = w.form.windowTitle();
         w.prompts.fileNames = {path, path};
         ::action(w.form, action)->trigger();
-        QCOMPARE(readAll(path), TF::bytes(w.form.state().config));
+        QCOMPARE(readAll(path), TF::bytes(w.form.state().config()));
         QCOMPARE(readAll(path).count("\r\n"), TF::LineCount);
         ::action(w.form, action)->trigger();
         QCOMPARE(w.prompts.dialogTitles.size(), 2);
@@ -144,7 +144,7 @@ private slots:
         w.prompts.fileNames = {path};
         action(w.form, QStringLiteral("mm12"))->trigger();
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(w.form.state().config.record(2).rxFreq(), QStringLiteral("455.125  "));
+        QCOMPARE(w.form.state().config().record(2).rxFreq(), QStringLiteral("455.125  "));
         QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("450-470MHz"));
         QCOMPARE(w.form.Combo2->currentText(), QStringLiteral("7"));
         QTreeWidgetItem* row2 = w.form.ListView1->topLevelItem(1);
@@ -172,7 +172,7 @@ private slots:
             f.write(data);
         }
         Window w;
-        const RadioConfig before = w.form.state().config;
+        const RadioConfig before = w.form.state().config();
         w.prompts.fileNames = {path};
         w.form.onOpen();
         QCOMPARE(w.prompts.messages.size(), 1);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("System message"));
         QCOMPARE(m.icon, Prompts::Icon::Warning);
         QCOMPARE(m.buttons, Prompts::Buttons::Ok);
-        QCOMPARE(w.form.state().config, before);
+        QCOMPARE(w.form.state().config(), before);
         QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("400-420MHz"));
     }
 };

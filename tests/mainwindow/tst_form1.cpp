@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(prompts_->messages[0].text,
                  QStringLiteral("Please pay attention to the RFreg value,it's not in the radio band!"));
         QCOMPARE(cells(1), (QStringList{"CH01", "450.00500", "410.00000", "88.5", "67.0", "Yes ", "No  "}));
-        QCOMPARE(f().state().config.record(1).rxFreq(), QStringLiteral("450.005  "));
+        QCOMPARE(f().state().config().record(1).rxFreq(), QStringLiteral("450.005  "));
         QCOMPARE(f().Combo15->currentText(), QStringLiteral("450.005"));
         QCOMPARE(f().Combo10->currentText(), QStringLiteral("88.5"));
         QVERIFY(!f().Frame4->isEnabled() && !f().Command2->isEnabled());
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(f().Command3->isEnabled() && !f().Command4->isEnabled());
         QCOMPARE(cells(1), (QStringList{"CH01", "", "", "      ", "      ", "    ", "    "}));
         enterChannel(1, QStringLiteral("440"), QStringLiteral("440"));
-        QCOMPARE(f().state().config.record(17).rxFreq(), QStringLiteral("440.     "));
+        QCOMPARE(f().state().config().record(17).rxFreq(), QStringLiteral("440.     "));
 
         f().Command3->click();
         QCOMPARE(f().Frame5->title(), QStringLiteral("Channel Setting"));
@@ -270,9 +270,9 @@ private slots:
         QCOMPARE(f().Combo2->currentText(), QStringLiteral("5"));
         QCOMPARE(f().Combo14->currentText(), QStringLiteral("400-420MHz"));
         QTest::keyClick(f().Combo2, Qt::Key_Down);
-        QCOMPARE(f().state().config.squelchLevel, QStringLiteral("6"));
+        QCOMPARE(f().state().config().squelchLevel, QStringLiteral("6"));
         f().Check2->click();
-        QCOMPARE(f().state().config.batterySave, 0);
+        QCOMPARE(f().state().config().batterySave, 0);
         QVERIFY(prompts_->messages.isEmpty());
     }
 };

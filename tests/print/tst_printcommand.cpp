@@ -64,8 +64,8 @@ private slots:
             p.setOutputFileName(pdf);
         };
         Window w(prompts, dir);
-        w.form1->state().config.record(1).store(Field::RxFreq, QStringLiteral("446.25"));
-        w.form1->state().config.record(17).store(Field::RxFreq, QStringLiteral("499.99999"));
+        w.form1->state().config().record(1).store(Field::RxFreq, QStringLiteral("446.25"));
+        w.form1->state().config().record(17).store(Field::RxFreq, QStringLiteral("499.99999"));
         w.form1->MM16->trigger();
 
         QVERIFY(prompts.messages.isEmpty());
