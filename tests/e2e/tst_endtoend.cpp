@@ -6,7 +6,7 @@
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "model/MainWindowState.h"
 
 #include <QFile>
@@ -46,7 +46,7 @@ private slots:
             SerialLink link(std::make_unique<SerialPortDevice>());
             link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
-            Form1 form(link, prompts);
+            MainWindow form(link, prompts);
             QVERIFY(link.portOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));
