@@ -1,4 +1,4 @@
-#include "dialogs/Form2.h"
+#include "dialogs/SplashScreen.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "mainwindow/MainWindow.h"
@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
     mv627::QtPrompts prompts;
     std::unique_ptr<mv627::MainWindow> mainWindow;
 
-    mv627::Form2 splash;
+    mv627::SplashScreen splash;
     if (QScreen* screen = QApplication::primaryScreen())
         splash.move(screen->availableGeometry().center() - splash.rect().center());
-    QObject::connect(&splash, &mv627::Form2::finished2000, [&] {
+    QObject::connect(&splash, &mv627::SplashScreen::pauseEnded, [&] {
         mainWindow = std::make_unique<mv627::MainWindow>(link, prompts);
         prompts.setParent(mainWindow.get());
         QObject::connect(mainWindow.get(), &mv627::MainWindow::exitRequested,

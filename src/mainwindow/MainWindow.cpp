@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "ToolbarIcons.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmAbout.h"
 #include "dialogs/frmportset.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
@@ -592,7 +592,7 @@ void MainWindow::onHelp() {
 }
 
 void MainWindow::onAbout() {
-    frmAbout dialog(this);
+    AboutDialog dialog(this);
     dialog.exec();
 }
 

@@ -1,8 +1,8 @@
 // The main window's Port Setup, Help and About commands open their windows.
 
 #include "ScriptedPrompts.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmAbout.h"
 #include "dialogs/frmportset.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
@@ -83,7 +83,7 @@ private slots:
 
     void aboutIsModalOverTheMainWindow() {
         QWidget* parent = nullptr;
-        const bool seen = runModal<frmAbout>(action("help2"), [&](frmAbout* about) {
+        const bool seen = runModal<AboutDialog>(action("help2"), [&](AboutDialog* about) {
             parent = about->parentWidget();
             QTest::keyClick(about, Qt::Key_Escape);
         });
