@@ -1,6 +1,7 @@
 // mv627-cli: the tool's engine without a window, for dealers who program many radios with one
 // configuration and for scripted checks.
 
+#include "AppIdentity.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
 #include "link/RadioTransfer.h"
@@ -276,8 +277,7 @@ int main(int argc, char** argv) {
         app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("mv627"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Talvo"));
+    nameApplication();
 
     QString why;
     const auto args = parse(QCoreApplication::arguments(), &why);

@@ -1,3 +1,4 @@
+#include "AppIdentity.h"
 #include "dialogs/SplashScreen.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
@@ -10,8 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mv627"));
-    QApplication::setOrganizationName(QStringLiteral("Talvo"));
+    mv627::nameApplication();
 
     mv627::SerialLink link(std::make_unique<mv627::SerialPortDevice>());
     mv627::QtPrompts prompts;

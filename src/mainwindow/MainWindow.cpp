@@ -7,6 +7,7 @@
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
+#include "model/Captions.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
 #include "print/ReportRenderer.h"
@@ -166,9 +167,9 @@ void MainWindow::buildLayout() {
     // Model Type Setup
     QGroupBox* modelFrame =
         frame(central, QStringLiteral("Model Type Setup "), 60, 780, 2415, 1935, "Frame1");
-    label(modelFrame, QStringLiteral("Model Type:"), 8, 28, 80);
+    label(modelFrame, Caption::ModelType, 8, 28, 80);
     modelPicker_ = picker(modelFrame, Options::modelType(), 86, 26, 110, "Combo1");
-    label(modelFrame, QStringLiteral("Radio Band:"), 8, 70, 80);
+    label(modelFrame, Caption::RadioBand, 8, 70, 80);
     bandPicker_ = picker(modelFrame, bandLabels(), 86, 68, 110, "Combo14", true);
     label(modelFrame, QStringLiteral("Wide/Narrow"), 8, 112, 80);
     wideNarrowPicker_ = picker(modelFrame, Options::wideNarrow(), 86, 110, 110, "Combo13");
@@ -176,13 +177,13 @@ void MainWindow::buildLayout() {
     // Optional feature
     QGroupBox* featuresFrame =
         frame(central, QStringLiteral("Optional feature"), 2430, 780, 3765, 1935, "Frame2");
-    label(featuresFrame, QStringLiteral("Squelch Level:"), 8, 28, 105);
+    label(featuresFrame, Caption::SquelchLevel, 8, 28, 105);
     squelchPicker_ = picker(featuresFrame, Options::squelchLevel(), 115, 26, 55, "Combo2");
     batterySaveBox_ = check(featuresFrame, QStringLiteral("Battery Save"), 190, 27, 115, "Check2");
-    label(featuresFrame, QStringLiteral("Time-Out Timer："), 8, 70, 105);
+    label(featuresFrame, Caption::TimeOutTimer, 8, 70, 105);
     timeOutPicker_ = picker(featuresFrame, Options::timeOutTimer(), 115, 68, 65, "Combo3");
     beepBox_ = check(featuresFrame, QStringLiteral("Beep"), 190, 69, 115, "Check5");
-    label(featuresFrame, QStringLiteral("Monitor Key："), 8, 112, 105);
+    label(featuresFrame, Caption::MonitorKey, 8, 112, 105);
     monitorKeyPicker_ = picker(featuresFrame, Options::monitorKey(), 115, 110, 185, "Combo12");
 
     // Scan Setup
@@ -193,20 +194,17 @@ void MainWindow::buildLayout() {
     label(scanSetupFrame_, QStringLiteral("FIX"), 100, 25, 25, "Label3")->hide();
     fixBox_ = check(scanSetupFrame_, QString(), 125, 25, 18, "Check8");
     fixBox_->hide();
-    scanMethodLabel_ =
-        label(scanSetupFrame_, QStringLiteral("Scan Methods:"), 150, 25, 95, "LabelScanMethods");
+    scanMethodLabel_ = label(scanSetupFrame_, Caption::ScanMethods, 150, 25, 95, "LabelScanMethods");
     scanMethodPicker_ = picker(scanSetupFrame_, Options::scanMethod(), 245, 23, 220, "Combo5");
     priorityScanBox_ = check(scanSetupFrame_, QString(), 8, 59, 18, "Check4");
-    priorityScanLabel_ =
-        label(scanSetupFrame_, QStringLiteral("Priority Scan"), 28, 59, 100, "LabelPriorityScan");
-    priorityChannelLabel_ =
-        label(scanSetupFrame_, QStringLiteral("Priority Scan CHL:"), 150, 59, 120, "Label13");
+    priorityScanLabel_ = label(scanSetupFrame_, Caption::PriorityScan, 28, 59, 100, "LabelPriorityScan");
+    priorityChannelLabel_ = label(scanSetupFrame_, Caption::PriorityScanChannel, 150, 59, 120, "Label13");
     priorityChannelPicker_ = picker(scanSetupFrame_, {Options::PriorityOff}, 275, 57, 80, "Combo9");
-    delayTimeLabel_ = label(scanSetupFrame_, QStringLiteral("Delay Time:"), 8, 93, 80, "LabelDelayTime");
+    delayTimeLabel_ = label(scanSetupFrame_, Caption::DelayTime, 8, 93, 80, "LabelDelayTime");
     delayTimePicker_ = picker(scanSetupFrame_, Options::delayTime(), 90, 91, 75, "Combo6");
-    lookBackLabel_ = label(scanSetupFrame_, QStringLiteral("Look Back:"), 190, 93, 80, "LabelLookBack");
+    lookBackLabel_ = label(scanSetupFrame_, Caption::LookBack, 190, 93, 80, "LabelLookBack");
     lookBackPicker_ = picker(scanSetupFrame_, Options::lookBack(), 275, 91, 80, "Combo8");
-    revertLabel_ = label(scanSetupFrame_, QStringLiteral("Revert CHL:"), 8, 127, 80, "LabelRevert");
+    revertLabel_ = label(scanSetupFrame_, Caption::RevertChannel, 8, 127, 80, "LabelRevert");
     revertPicker_ = picker(scanSetupFrame_, Options::revertChannel(), 90, 125, 165, "Combo7");
 
     // Edit Channel
@@ -226,9 +224,9 @@ void MainWindow::buildLayout() {
     for (QComboBox* tone : {rxToneBox_, txToneBox_})
         tone->addItems(ToneList());
     busyLockBox_ = check(editorFrame_, QString(), 20, px(3000), 18, "Check6");
-    label(editorFrame_, QStringLiteral("Busy lock"), 40, px(3000), 80, "LabelBusyLock");
+    label(editorFrame_, Caption::BusyLock, 40, px(3000), 80, "LabelBusyLock");
     shiftBox_ = check(editorFrame_, QString(), 160, px(3000), 18, "Check7");
-    label(editorFrame_, QStringLiteral("SHIFT"), 180, px(3000), 70, "LabelShift");
+    label(editorFrame_, Caption::Shift, 180, px(3000), 70, "LabelShift");
     deleteButton_ = new QPushButton(QStringLiteral("Delete"), editorFrame_);
     deleteButton_->setObjectName(QStringLiteral("Command1"));
     deleteButton_->setGeometry(25, px(3600), 105, 30);
@@ -237,7 +235,7 @@ void MainWindow::buildLayout() {
     okButton_->setGeometry(160, px(3600), 105, 30);
 
     // Channel Setting
-    channelFrame_ = frame(central, QStringLiteral("Channel Setting"), 3540, 2760, 6615, 4425, "Frame5");
+    channelFrame_ = frame(central, Caption::ChannelSetting, 3540, 2760, 6615, 4425, "Frame5");
     channelList_ = new QTreeWidget(channelFrame_);
     channelList_->setObjectName(QStringLiteral("ListView1"));
     channelList_->setRootIsDecorated(false);
@@ -248,10 +246,10 @@ void MainWindow::buildLayout() {
     channelList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channelList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     channelList_->setGeometry(px(80), px(240), px(6465), px(3465));
-    normalChannelsButton_ = new QPushButton(QStringLiteral("Channel Setting"), channelFrame_);
+    normalChannelsButton_ = new QPushButton(Caption::ChannelSetting, channelFrame_);
     normalChannelsButton_->setObjectName(QStringLiteral("Command3"));
     normalChannelsButton_->setGeometry(px(660), px(3990), 170, 28);
-    testChannelsButton_ = new QPushButton(QStringLiteral("Test Channel Setting"), channelFrame_);
+    testChannelsButton_ = new QPushButton(Caption::TestChannelSetting, channelFrame_);
     testChannelsButton_->setObjectName(QStringLiteral("Command4"));
     testChannelsButton_->setGeometry(px(3870), px(3990), 170, 28);
 
@@ -281,10 +279,7 @@ void MainWindow::load() {
     link_.setPortOpen(true);
 
     // The channel list.
-    channelList_->setHeaderLabels({QStringLiteral("CHL"), QStringLiteral("RX(MHz)"),
-                                   QStringLiteral("TX(MHz)"), QStringLiteral("RX CTCSS"),
-                                   QStringLiteral("TX CTCSS"), QStringLiteral("Busy lock"),
-                                   QStringLiteral("SHIFT")});
+    channelList_->setHeaderLabels(Caption::ListColumns);
     const int widths[] = {700, 1100, 1100, 1000, 1000, 900, 900};
     for (int c = 0; c < 7; ++c)
         channelList_->setColumnWidth(c, px(widths[c]));

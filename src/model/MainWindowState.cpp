@@ -39,7 +39,7 @@ ControlStates MainWindowState::controls() const {
     c.editorEnabled = editorOpen_;
     c.normalChannelsEnabled = !normal;
     c.testChannelsEnabled = normal;
-    c.channelListCaption = normal ? ViewTexts::NormalCaption : ViewTexts::TestCaption;
+    c.channelListCaption = normal ? Caption::ChannelSetting : Caption::TestChannelSetting;
     return c;
 }
 

@@ -10,6 +10,7 @@
 // showReadResult() or showOpenedFile(); code that sets fields of config() directly calls
 // notifyChanged().
 
+#include "model/Captions.h"
 #include "model/ChannelEditor.h"
 #include "model/ConfigurationRules.h"
 #include "model/Prompts.h"
@@ -22,11 +23,6 @@
 namespace mv627 {
 
 enum class ChannelView { Normal, Test };
-
-namespace ViewTexts {
-inline const QString NormalCaption = QStringLiteral("Channel Setting");
-inline const QString TestCaption = QStringLiteral("Test Channel Setting");
-} // namespace ViewTexts
 
 // One row of the channel list: "CHL", "RX(MHz)", "TX(MHz)", "RX CTCSS", "TX CTCSS", "Busy lock",
 // "SHIFT".
@@ -43,7 +39,7 @@ struct ControlStates {
     bool editorEnabled = false;          // "Edit Channel" and everything in it: a row was picked
     bool normalChannelsEnabled = false;  // "Channel Setting" button: the test channels are shown
     bool testChannelsEnabled = true;     // "Test Channel Setting" button: the normal ones are shown
-    QString channelListCaption = ViewTexts::NormalCaption;
+    QString channelListCaption = Caption::ChannelSetting;
 
     bool operator==(const ControlStates&) const = default;
 };
