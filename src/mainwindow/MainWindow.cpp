@@ -10,7 +10,7 @@
 #include "model/Captions.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
-#include "print/ReportRenderer.h"
+#include "print/ReportPrinter.h"
 #include "testmode/TestCredentials.h"
 #include "testmode/TestModeFlags.h"
 #include "testmode/frmLogin.h"
