@@ -369,11 +369,11 @@ void MainWindow::bindControls() {
         {delayTimePicker_, &RadioConfig::delayTime},   {lookBackPicker_, &RadioConfig::lookBack}};
     for (const auto& [box, field] : plain)
         connect(box, &QComboBox::activated, this,
-                [this, box = box, field = field](int i) { state_.setText(field, box->itemText(i)); });
+                [this, box = box, field = field](int i) { state_.setPlainSetting(field, box->itemText(i)); });
     for (const auto& [box, field] :
          {std::pair{batterySaveBox_, &RadioConfig::batterySave}, std::pair{beepBox_, &RadioConfig::beep}})
         connect(box, &QCheckBox::clicked, this,
-                [this, field = field](bool on) { state_.setOnOff(field, on); });
+                [this, field = field](bool on) { state_.setPlainSetting(field, on); });
 
     // Settings with rules.
     connect(bandPicker_, &QComboBox::activated, &state_, &MainWindowState::pickBand);

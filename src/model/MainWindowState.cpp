@@ -49,12 +49,12 @@ void MainWindowState::notifyChanged() {
 
 // --- the settings -------------------------------------------------------------------------
 
-void MainWindowState::setText(QString RadioConfig::*field, const QString& text) {
+void MainWindowState::setPlainSetting(QString RadioConfig::*field, const QString& text) {
     Batch b(*this);
     config_.*field = text;
 }
 
-void MainWindowState::setOnOff(int RadioConfig::*field, bool on) {
+void MainWindowState::setPlainSetting(int RadioConfig::*field, bool on) {
     Batch b(*this);
     config_.*field = on ? 1 : 0;
 }

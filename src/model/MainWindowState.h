@@ -66,8 +66,8 @@ public:
 
     // --- the settings ----------------------------------------------------------------------
     // A plain picker or check box: the field changes and nothing else.
-    void setText(QString RadioConfig::*field, const QString& text);
-    void setOnOff(int RadioConfig::*field, bool on);
+    void setPlainSetting(QString RadioConfig::*field, const QString& text);
+    void setPlainSetting(int RadioConfig::*field, bool on);
     // The user's actions on the settings with rules.
     void pickBand(int p);
     void setChannelScan(int on);

@@ -50,31 +50,31 @@ inline constexpr std::array<int, 82> DcsCodes{
 
 // Picker lists, in display order, and the texts the rules and the radio's codes name.
 namespace Options {
-const QStringList& modelType(); // Combo1
+const QStringList& modelType();
 inline const QString ModelName = QStringLiteral("MV-627");
 
-const QStringList& wideNarrow(); // Combo13
+const QStringList& wideNarrow();
 inline const QString Wide = QStringLiteral("Wide");
 inline const QString Narrow = QStringLiteral("Narrow");
 
-const QStringList& squelchLevel(); // Combo2
-const QStringList& timeOutTimer(); // Combo3
+const QStringList& squelchLevel();
+const QStringList& timeOutTimer();
 
-const QStringList& monitorKey(); // Combo12
+const QStringList& monitorKey();
 inline const QString MonitorMomentary = QStringLiteral("Monitor momentary");
 inline const QString MonitorLock = QStringLiteral("Monitor Lock");
 inline const QString SquelchOff = QStringLiteral("SQ off");
 inline const QString MonitorOff = QStringLiteral("off");
 
-const QStringList& scanMethod();                                                       // Combo5
+const QStringList& scanMethod();
 inline const QString CarrierOperatedScan = QStringLiteral("Carrier Operated Scaning"); // so spelled in files
 inline const QString TimeOperatedScan = QStringLiteral("Time Operated Scanning");
 
-const QStringList& delayTime();     // Combo6
-const QStringList& lookBack();      // Combo8
-const QStringList& revertChannel(); // Combo7 without its "Priority" entry
+const QStringList& delayTime();
+const QStringList& lookBack();
+const QStringList& revertChannel(); // without its "Priority" entry, offered while priority scan is on
 inline const QString PriorityRevert = QStringLiteral("Priority");
-inline const QString PriorityOff = QStringLiteral("OFF"); // Combo9: no priority channel
+inline const QString PriorityOff = QStringLiteral("OFF"); // no priority channel
 } // namespace Options
 
 // What a channel's busy lock and shift hold.
