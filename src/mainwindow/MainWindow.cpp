@@ -576,14 +576,13 @@ void MainWindow::onPortSetup() {
 // One help window at a time: asking again brings it forward. A missing help file is shown
 // inside the window itself.
 void MainWindow::onHelp() {
-    static QPointer<HelpWindow> window;
-    if (!window) {
-        window = new HelpWindow(HelpWindow::helpFilePath(), HelpWindow::overviewTopic(), this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(HelpWindow::helpFilePath(), HelpWindow::overviewTopic(), this);
+        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void MainWindow::onAbout() {

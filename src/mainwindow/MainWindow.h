@@ -10,6 +10,7 @@
 #include "model/RadioConfig.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <utility>
 
@@ -25,6 +26,7 @@ class QTreeWidget;
 
 namespace mv627 {
 
+class HelpWindow;
 class Prompts;
 class SerialLink;
 
@@ -116,6 +118,8 @@ private:
     QAction *printAction_ = nullptr, *exitAction_ = nullptr;
     QAction *readAction_ = nullptr, *writeAction_ = nullptr, *testAction_ = nullptr;
     QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;
+
+    QPointer<HelpWindow> helpWindow_; // closing it deletes it
 
     SerialLink& link_;
     Prompts& prompts_;
