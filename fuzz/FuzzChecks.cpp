@@ -2,8 +2,9 @@
 
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
-#include "link/RadioTransfer.h"
-#include "model/MainState.h"
+#include "link/RadioReadout.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 
@@ -142,10 +143,11 @@ RadioConfig asReopened(RadioConfig c) {
 QString roundTripProblem(const RadioConfig& config) {
     if (QString p = unwritable(config); !p.isEmpty()) return p;
     SilentPrompts prompts;
-    MainState reopened(prompts);
-    if (!TransceiverFile::apply(TransceiverFile::bytes(config), reopened))
+    RadioConfig reopened;
+    ConfigurationRules rules(reopened, prompts);
+    if (!TransceiverFile::apply(TransceiverFile::bytes(config), rules))
         return QStringLiteral("the saved file was rejected");
-    if (QString d = difference(asReopened(config), reopened.config); !d.isEmpty())
+    if (QString d = difference(asReopened(config), reopened); !d.isEmpty())
         return QStringLiteral("save and open changed %1").arg(d);
     if (MemoryImage::writeList(config).size() != std::size_t(MemoryImage::WriteListSize))
         return QStringLiteral("the write list is not 73 frames");
@@ -174,10 +176,11 @@ std::optional<QString> firstField(const QByteArray& d) {
     return QString::fromLatin1(d.mid(i, end - i));
 }
 
-bool sameWindow(const MainState& a, const MainState& b) {
-    return a.config == b.config && a.rows == b.rows && a.controls == b.controls && a.view == b.view &&
-           a.currentBandPosition == b.currentBandPosition && a.editor == b.editor &&
-           a.selectedRow == b.selectedRow && a.revertPriorityEntry == b.revertPriorityEntry;
+bool sameWindow(const MainWindowState& a, const MainWindowState& b) {
+    return a.config() == b.config() && a.rows() == b.rows() && a.controls() == b.controls() &&
+           a.view() == b.view() && a.editor() == b.editor() && a.selectedRow() == b.selectedRow() &&
+           a.rules().currentBandPosition() == b.rules().currentBandPosition() &&
+           a.rules().revertChannelList() == b.rules().revertChannelList();
 }
 
 // Reads the input a byte at a time; past its end every byte is 0.
@@ -196,8 +199,8 @@ private:
 
 QString checkTransceiverFile(const QByteArray& data) {
     SilentPrompts prompts;
-    const MainState start(prompts);
-    MainState state(prompts);
+    const MainWindowState start(prompts);
+    MainWindowState state(prompts);
     const bool accepted = TransceiverFile::apply(data, state);
 
     const auto first = firstField(data);
@@ -207,16 +210,16 @@ QString checkTransceiverFile(const QByteArray& data) {
             .arg(first ? shown(*first) : QStringLiteral("missing"),
                  accepted ? QStringLiteral("accepted") : QStringLiteral("rejected"));
     if (!accepted) {
-        if (QString d = difference(start.config, state.config); !d.isEmpty())
+        if (QString d = difference(start.config(), state.config()); !d.isEmpty())
             return QStringLiteral("a rejected file changed %1").arg(d);
         if (!sameWindow(start, state)) return QStringLiteral("a rejected file changed the window's state");
         return {};
     }
-    if (state.config.modelType != *first)
+    if (state.config().modelType != *first)
         return QStringLiteral("modelType holds %1, the file %2")
-            .arg(shown(state.config.modelType), shown(*first));
-    if (QString p = widthProblem(state.config); !p.isEmpty()) return p;
-    return roundTripProblem(state.config);
+            .arg(shown(state.config().modelType), shown(*first));
+    if (QString p = widthProblem(state.config()); !p.isEmpty()) return p;
+    return roundTripProblem(state.config());
 }
 
 QString checkRadioReadout(const QByteArray& data) {
@@ -234,25 +237,25 @@ QString checkRadioReadout(const QByteArray& data) {
         fill(*b);
 
     SilentPrompts prompts;
-    MainState state(prompts);
+    MainWindowState state(prompts);
     applyReadout(readout, state);
-    if (QString p = widthProblem(state.config); !p.isEmpty()) return p;
-    return roundTripProblem(state.config);
+    if (QString p = widthProblem(state.config()); !p.isEmpty()) return p;
+    return roundTripProblem(state.config());
 }
 
 QString checkChannelEditor(const QByteArray& data) {
     static const QString Keys = QStringLiteral("0123456789.,");
     SilentPrompts prompts;
-    MainState state(prompts);
+    MainWindowState state(prompts);
     Cursor in(data);
-    const EditorBox boxes[] = {EditorBox::Combo15, EditorBox::Combo16, EditorBox::Combo10,
-                               EditorBox::Combo11};
+    // The order the kept inputs' bits name the boxes in.
+    const EditorBox boxes[] = {EditorBox::RxFreq, EditorBox::TxFreq, EditorBox::RxTone, EditorBox::TxTone};
     while (!in.atEnd()) {
-        state.applyBandPosition(in.next() % int(BandTable.size()));
+        state.rules().pickBand(in.next() % int(BandTable.size()), BandPick::NoQuestionNoClearing);
         const quint8 how = in.next();
         const bool test = how & 0x10;
-        if (test && state.view == ChannelView::Normal) state.showTestChannels();
-        if (!test && state.view == ChannelView::Test) state.showNormalChannels();
+        if (test && state.view() == ChannelView::Normal) state.showTestChannels();
+        if (!test && state.view() == ChannelView::Test) state.showNormalChannels();
         const int row = 1 + (how & 0x0F);
         state.pickRow(row);
 
@@ -282,19 +285,19 @@ QString checkChannelEditor(const QByteArray& data) {
                 break;
             }
         }
-        state.setEditorCheck6(how & 0x20);
-        state.setEditorCheck7(how & 0x40);
+        state.setEditorBusyLock(how & 0x20);
+        state.setEditorShift(how & 0x40);
 
-        const QString rxTyped = state.editor.Combo15, txTyped = state.editor.Combo16;
+        const QString rxTyped = state.editor().rxFreq, txTyped = state.editor().txFreq;
         state.pressOk();
 
-        const ChannelRecord& rec = state.config.record(state.recordOfRow(row));
+        const ChannelRecord& rec = state.config().record(state.recordOfRow(row));
         const auto problem = [&](const QString& what) {
             return QStringLiteral("receive %1, transmit %2 in %3: %4")
                 .arg(shown(rxTyped), shown(txTyped),
-                     QLatin1String(BandTable[std::size_t(state.currentBandPosition)].label), what);
+                     QLatin1String(BandTable[std::size_t(state.rules().currentBandPosition())].label), what);
         };
-        if (QString p = widthProblem(state.config); !p.isEmpty()) return problem(p);
+        if (QString p = widthProblem(state.config()); !p.isEmpty()) return problem(p);
         const QString rx = rec.rxFreq(), tx = rec.txFreq();
         // An empty receive text stores the point alone; a transmit frequency is either cleared
         // or has the value 0 (none) or keeps its point in the fourth place.

@@ -1,12 +1,14 @@
 // mv627-cli: the tool's engine without a window, for dealers who program many radios with one
 // configuration and for scripted checks.
 
+#include "AppIdentity.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainState.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 #include "print/ReportRenderer.h"
 #include "testmode/TestCredentials.h"
 
@@ -123,16 +125,23 @@ std::optional<Args> parse(const QStringList& argv, QString* why) {
     };
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
-        if (s == QLatin1String("--help") || s == QLatin1String("-h")) a.help = true;
-        else if (s == QLatin1String("--port")) { if (!value(i, a.port)) return std::nullopt; }
-        else if (s == QLatin1String("--pdf")) { if (!value(i, a.pdf)) return std::nullopt; }
-        else if (s == QLatin1String("--settings")) { if (!value(i, a.settings)) return std::nullopt; }
-        else if (s == QLatin1String("--user")) { if (!value(i, a.user)) return std::nullopt; }
-        else if (s.startsWith(QLatin1String("--"))) {
+        if (s == QLatin1String("--help") || s == QLatin1String("-h"))
+            a.help = true;
+        else if (s == QLatin1String("--port")) {
+            if (!value(i, a.port)) return std::nullopt;
+        } else if (s == QLatin1String("--pdf")) {
+            if (!value(i, a.pdf)) return std::nullopt;
+        } else if (s == QLatin1String("--settings")) {
+            if (!value(i, a.settings)) return std::nullopt;
+        } else if (s == QLatin1String("--user")) {
+            if (!value(i, a.user)) return std::nullopt;
+        } else if (s.startsWith(QLatin1String("--"))) {
             *why = QStringLiteral("unknown option %1").arg(s);
             return std::nullopt;
-        } else if (a.command.isEmpty()) a.command = s;
-        else a.positional << s;
+        } else if (a.command.isEmpty())
+            a.command = s;
+        else
+            a.positional << s;
     }
     return a;
 }
@@ -148,28 +157,42 @@ bool preparePort(SerialLink& link, const QString& port) {
     }
     const QString device = link.devicePath();
     QString why;
-    if (device.isEmpty()) why = QStringLiteral("no device for this port");
-    else if (!link.setPortOpen(true)) why = link.device().errorText();
+    if (device.isEmpty())
+        why = QStringLiteral("no device for this port");
+    else if (!link.setPortOpen(true))
+        why = link.device().errorText();
     if (why.isEmpty()) return true;
-    err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.commPort()) : port)
-          << " (" << device << "): " << why << '\n';
+    err() << "mv627-cli: cannot open the port "
+          << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.commPort()) : port) << " (" << device
+          << "): " << why << '\n';
     err().flush();
     return false;
 }
 
-int exitFor(TransferOutcome outcome) { return outcome == TransferOutcome::Done ? ExitOk : ExitFailed; }
+// The file over the start configuration, through the same rules as the window's Open, without a
+// window; another model's file is refused with the window's message.
+bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    ConfigurationRules rules(config, prompts);
+    if (TransceiverFile::open(path, rules)) return true;
+    prompts.warn(TransceiverFile::OpenFailText, TransceiverFile::MessageTitle);
+    return false;
+}
+
+int exitFor(TransferOutcome outcome) {
+    return outcome == TransferOutcome::Done ? ExitOk : ExitFailed;
+}
 
 int readCommand(const Args& a) {
     if (a.positional.size() != 1) return usageError(QStringLiteral("read needs one FILE.tlv"));
     SerialLink link(std::make_unique<SerialPortDevice>());
     StderrPrompts prompts;
     ProgressLine view;
-    MainState state(prompts); // the tool's start configuration
+    MainWindowState state(prompts); // what a read fills, from the tool's start configuration
     if (!preparePort(link, a.port)) return ExitFailed;
     const TransferOutcome outcome = ReadFromRadio(link, state, prompts, view);
     if (outcome != TransferOutcome::Done) return exitFor(outcome);
     QString error;
-    if (!TransceiverFile::write(a.positional[0], state.config, &error)) {
+    if (!TransceiverFile::write(a.positional[0], state.config(), &error)) {
         err() << TransceiverFile::saveFailText(a.positional[0], error) << '\n';
         return ExitFailed;
     }
@@ -181,29 +204,24 @@ int writeCommand(const Args& a) {
     SerialLink link(std::make_unique<SerialPortDevice>());
     StderrPrompts prompts;
     ProgressLine view;
-    MainState state(prompts);
-    if (!TransceiverFile::open(a.positional[0], state)) {
-        prompts.warn(TransceiverFile::OpenFailText, TransceiverFile::MessageTitle);
-        return ExitFailed;
-    }
-    if (const auto refusal = checkBeforeWrite(state.config)) {
+    RadioConfig config;
+    if (!openFile(a.positional[0], config, prompts)) return ExitFailed;
+    if (const auto refusal = checkBeforeWrite(config)) {
         prompts.warn(refusal->text, refusal->title);
         return ExitFailed;
     }
     if (!preparePort(link, a.port)) return ExitFailed;
-    return exitFor(WriteToRadio(link, state.config, prompts, view));
+    return exitFor(WriteToRadio(link, config, prompts, view));
 }
 
 int printCommand(const Args& a) {
-    if (a.positional.size() != 1 || a.pdf.isEmpty()) return usageError(QStringLiteral("print needs FILE.tlv and --pdf OUT.pdf"));
+    if (a.positional.size() != 1 || a.pdf.isEmpty())
+        return usageError(QStringLiteral("print needs FILE.tlv and --pdf OUT.pdf"));
     StderrPrompts prompts;
-    MainState state(prompts);
-    if (!TransceiverFile::open(a.positional[0], state)) {
-        prompts.warn(TransceiverFile::OpenFailText, TransceiverFile::MessageTitle);
-        return ExitFailed;
-    }
+    RadioConfig config;
+    if (!openFile(a.positional[0], config, prompts)) return ExitFailed;
     QString error;
-    if (!renderReportPdf(state.config, {}, a.pdf, &error)) {
+    if (!renderReportPdf(config, {}, a.pdf, &error)) {
         err() << error << '\n';
         return ExitFailed;
     }
@@ -255,10 +273,11 @@ int main(int argc, char** argv) {
     const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
-    if (printing) app = std::make_unique<QGuiApplication>(argc, argv);
-    else app = std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("mv627"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Talvo"));
+    if (printing)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    nameApplication();
 
     QString why;
     const auto args = parse(QCoreApplication::arguments(), &why);

@@ -1,7 +1,8 @@
-#include "dialogs/Form2.h"
+#include "AppIdentity.h"
+#include "dialogs/SplashScreen.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/QtPrompts.h"
 
 #include <QApplication>
@@ -10,22 +11,22 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mv627"));
-    QApplication::setOrganizationName(QStringLiteral("Talvo"));
+    mv627::nameApplication();
 
     mv627::SerialLink link(std::make_unique<mv627::SerialPortDevice>());
     mv627::QtPrompts prompts;
-    std::unique_ptr<mv627::Form1> form1;
+    std::unique_ptr<mv627::MainWindow> mainWindow;
 
-    mv627::Form2 splash;
+    mv627::SplashScreen splash;
     if (QScreen* screen = QApplication::primaryScreen())
         splash.move(screen->availableGeometry().center() - splash.rect().center());
-    QObject::connect(&splash, &mv627::Form2::finished2000, [&] {
-        form1 = std::make_unique<mv627::Form1>(link, prompts);
-        prompts.setParent(form1.get());
-        QObject::connect(form1.get(), &mv627::Form1::exitRequested, [] { QCoreApplication::exit(0); });
-        form1->move(mv627::Form1::px(2010), mv627::Form1::px(1365));
-        form1->show();
+    QObject::connect(&splash, &mv627::SplashScreen::pauseEnded, [&] {
+        mainWindow = std::make_unique<mv627::MainWindow>(link, prompts);
+        prompts.setParent(mainWindow.get());
+        QObject::connect(mainWindow.get(), &mv627::MainWindow::exitRequested,
+                         [] { QCoreApplication::exit(0); });
+        mainWindow->move(mv627::MainWindow::px(2010), mv627::MainWindow::px(1365));
+        mainWindow->show();
     });
     splash.show();
     return QApplication::exec();

@@ -1,8 +1,8 @@
 #pragma once
 // The transceiver file (*.tlv): one whole RadioConfig as 255 lines of quoted texts and 0/1
 // numbers. The writer keeps every text exactly as the configuration holds it; the reader
-// applies a file through the same rule entry points as the window, so opening a file gives
-// what the same changes made by hand would give.
+// applies a file through the configuration rules, so opening a file gives what the same changes
+// made by hand would give.
 
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
@@ -13,7 +13,8 @@
 
 namespace mv627 {
 
-class MainState;
+class ConfigurationRules;
+class MainWindowState;
 
 namespace TransceiverFile {
 
@@ -66,19 +67,22 @@ private:
 // else (a text, another number), which leaves the setting as it was.
 std::optional<int> onOffValue(const QString& field);
 
-// Applies the data of a file to the window's state, each field as the same change made in the
-// window would. False when the first field is not the model "MV-627" after trimming: then
-// modelType is "MV-627" again and nothing else changed. Otherwise the rows are shown and the
-// channel view reset; a file that ends early leaves the fields it does not reach as they
-// were, and an on/off field that is not 0 or 1 leaves its setting as it was.
-bool apply(const QByteArray& data, MainState& state);
+// Applies the data of a file through the rules, each field as the same change made in the window
+// would. False when the first field is not the model "MV-627" after trimming: then modelType is
+// "MV-627" again and nothing else changed. A file that ends early leaves the fields it does not
+// reach as they were, and an on/off field that is not 0 or 1 leaves its setting as it was.
+bool apply(const QByteArray& data, ConfigurationRules& rules);
 // The same for a file on disk; anything but a regular file, and a file that cannot be read, is
 // rejected like another model's.
-bool open(const QString& path, MainState& state);
+bool open(const QString& path, ConfigurationRules& rules);
+
+// Into the window: the same, then rows 1..16 in Open's cell forms and the normal channels shown.
+bool apply(const QByteArray& data, MainWindowState& state);
+bool open(const QString& path, MainWindowState& state);
 
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
 // message on failure. Save and Save As differ only in the dialog's title.
-void openCommand(Prompts& prompts, MainState& state);
+void openCommand(Prompts& prompts, MainWindowState& state);
 void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile

@@ -1,8 +1,9 @@
-// Applying a file to the window's state; kept apart from the format so that the writer and
-// the field reader stand on RadioConfig alone.
+// Applying a file through the configuration rules; kept apart from the format so that the writer
+// and the field reader stand on RadioConfig alone.
 #include "TransceiverFile.h"
 
-#include "model/MainState.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QFile>
@@ -22,8 +23,8 @@ QString withDecimalPoint(QString text) {
 
 // Everything after the model, in the file's order. Returns as soon as the data ends; what was
 // applied stays.
-void applySettingsAndRecords(FieldReader& in, MainState& state) {
-    RadioConfig& c = state.config;
+void applySettingsAndRecords(FieldReader& in, ConfigurationRules& rules) {
+    RadioConfig& c = rules.config();
     auto text = [&in](QString& field) {
         const auto t = in.next();
         if (t) field = *t;
@@ -39,7 +40,7 @@ void applySettingsAndRecords(FieldReader& in, MainState& state) {
 
     const auto band = in.next();
     if (!band) return;
-    state.loadBandLabel(*band);
+    rules.loadBandLabel(*band);
 
     for (QString* f : {&c.wideNarrow, &c.squelchLevel, &c.timeOutTimer, &c.monitorKey})
         if (!text(*f)) return;
@@ -51,21 +52,21 @@ void applySettingsAndRecords(FieldReader& in, MainState& state) {
             ended = true;
             break;
         }
-    state.loadScanFlags(flags);
+    rules.loadScanFlags(flags);
     if (ended) return;
 
-    if (!onOff([&](int v) { state.setChannelScanWithoutQuestion(v); })) return;
+    if (!onOff([&](int v) { rules.setChannelScan(v, ScanQuestion::Suppressed); })) return;
     if (!onOff([&](int v) { c.batterySave = v; })) return;
     if (!onOff([&](int v) { c.beep = v; })) return;
-    if (!onOff([&](int v) { state.setPriorityScan(v); })) return;
+    if (!onOff([&](int v) { rules.setPriorityScan(v); })) return;
     if (!onOff([&](int v) { c.fixFlag = v; })) return;
 
     if (!text(c.delayTime)) return;
     QString t;
     if (!text(t)) return;
-    state.setRevertChannelText(t);
+    rules.setRevertChannelText(t);
     if (!text(t)) return;
-    state.setPriorityChannelText(t);
+    rules.setPriorityChannelText(t);
     if (!text(c.scanMethod)) return;
     if (!text(c.lookBack)) return;
 
@@ -80,40 +81,52 @@ void applySettingsAndRecords(FieldReader& in, MainState& state) {
     }
 }
 
-} // namespace
-
-namespace {
-
-bool reject(MainState& state) {
-    const QString model = QStringLiteral("MV-627");
-    if (state.config.modelType == model) return false;
-    state.config.modelType = model; // it may have held a model with blanks from an earlier file
-    state.notifyChanged();
+bool reject(RadioConfig& config) {
+    // It may have held a model with blanks from an earlier file.
+    config.modelType = Options::ModelName;
     return false;
 }
 
 } // namespace
 
-bool apply(const QByteArray& data, MainState& state) {
+bool apply(const QByteArray& data, ConfigurationRules& rules) {
     FieldReader in(data);
     const auto model = in.next();
-    if (!model || trimmedText(*model) != QStringLiteral("MV-627")) return reject(state);
-    state.config.modelType = *model;
-    applySettingsAndRecords(in, state);
-    state.writeRowsOpen();
-    state.resetChannelView();
+    if (!model || trimmedText(*model) != Options::ModelName) return reject(rules.config());
+    rules.config().modelType = *model;
+    applySettingsAndRecords(in, rules);
     return true;
 }
 
-bool open(const QString& path, MainState& state) {
+bool open(const QString& path, ConfigurationRules& rules) {
     // A named pipe or a device could keep the open or the read waiting for good.
-    if (!QFileInfo(path).isFile()) return reject(state);
+    if (!QFileInfo(path).isFile()) return reject(rules.config());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return reject(state);
-    return apply(file.read(MaxReadBytes), state);
+    if (!file.open(QIODevice::ReadOnly)) return reject(rules.config());
+    return apply(file.read(MaxReadBytes), rules);
 }
 
-void openCommand(Prompts& prompts, MainState& state) {
+namespace {
+
+bool shownInWindow(bool opened, MainWindowState& state) {
+    if (opened)
+        state.showOpenedFile();
+    else
+        state.notifyChanged(); // the model's text may have lost its blanks
+    return opened;
+}
+
+} // namespace
+
+bool apply(const QByteArray& data, MainWindowState& state) {
+    return shownInWindow(apply(data, state.rules()), state);
+}
+
+bool open(const QString& path, MainWindowState& state) {
+    return shownInWindow(open(path, state.rules()), state);
+}
+
+void openCommand(Prompts& prompts, MainWindowState& state) {
     const auto path = prompts.openFileName(OpenTitle, DialogFilter);
     if (!path) return;
     if (!open(*path, state))

@@ -9,18 +9,10 @@ namespace mv627::MemoryImage {
 
 namespace {
 
-const QString OffTone = QStringLiteral("OFF");
-const QString Yes = QStringLiteral("Yes");
-const QString No = QStringLiteral("No ");
-const QString Wide = QStringLiteral("Wide");
-const QString Narrow = QStringLiteral("Narrow");
-const QString TimeOperated = QStringLiteral("Time Operated Scanning");
-const QString CarrierOperated = QStringLiteral("Carrier Operated Scaning");
-
 // The radio numbers the monitor-key functions in another order than the picker lists them.
 const std::array<QString, 4>& monitorKeyByCode() {
-    static const std::array<QString, 4> texts{QStringLiteral("off"), QStringLiteral("Monitor momentary"),
-                                              QStringLiteral("Monitor Lock"), QStringLiteral("SQ off")};
+    using namespace Options;
+    static const std::array<QString, 4> texts{MonitorOff, MonitorMomentary, MonitorLock, SquelchOff};
     return texts;
 }
 
@@ -69,7 +61,7 @@ std::optional<QString> decodeFrequency(const quint8* bytes) {
 }
 
 QString decodeTone(quint8 low, quint8 high) {
-    if (low == 0xFF) return OffTone;
+    if (low == 0xFF) return ToneOff;
     const auto l = decimalOf(low);
     if (!l) return {};
     const int family = high & 0xF0;
@@ -109,12 +101,13 @@ DecodedBlockA decodeBlockA(const Block& block) {
 
 DecodedBlockB decodeBlockB(SlotState state, const Block& block) {
     DecodedBlockB out;
-    if (block[RxToneOffset] != 0xFF) out.wideNarrow = block[FlagsOffset] >= NarrowThreshold ? Narrow : Wide;
+    if (block[RxToneOffset] != 0xFF)
+        out.wideNarrow = block[FlagsOffset] >= NarrowThreshold ? Options::Narrow : Options::Wide;
     if (state == SlotState::Empty) return out;
     out.rxTone = decodeTone(block[RxToneOffset], block[RxToneOffset + 1]);
     if (state == SlotState::Both) out.txTone = decodeTone(block[TxToneOffset], block[TxToneOffset + 1]);
-    out.busyLock = block[FlagsOffset] & FlagBusyLockOff ? No : Yes;
-    out.shift = block[FlagsOffset] & FlagShiftOff ? No : Yes;
+    out.busyLock = block[FlagsOffset] & FlagBusyLockOff ? FlagNo : FlagYes;
+    out.shift = block[FlagsOffset] & FlagShiftOff ? FlagNo : FlagYes;
     return out;
 }
 
@@ -142,13 +135,12 @@ DecodedScanSettings decodeScanSettings(const Block& block) {
     d.revertChannel = revertTextOfCode(c0 & RevertMask);
     // Reverting to the priority channel only makes sense with priority scan on.
     d.priorityScan = (c0 & PriorityScanOffBit) && d.revertChannel != Options::PriorityRevert ? 0 : 1;
-    d.scanMethod = c0 & TimeOperatedBit ? TimeOperated : CarrierOperated;
+    d.scanMethod = c0 & TimeOperatedBit ? Options::TimeOperatedScan : Options::CarrierOperatedScan;
     d.delayTime = secondsText(block[DelayTimeByte] / 10.0);
     d.lookBack = secondsText(block[LookBackByte] / 50.0);
     out.details = d;
     const int c6 = block[PriorityChannelByte];
-    out.priorityChannel =
-        c6 == 0xFF ? Options::PriorityOff : QStringLiteral("CH%1").arg(c6 + 1, 2, 10, QChar('0'));
+    out.priorityChannel = c6 == 0xFF ? Options::PriorityOff : channelName(c6 + 1);
     return out;
 }
 
@@ -200,7 +192,7 @@ std::array<quint8, 2> encodeTone(const QString& text) {
               d5 = digitOf(text, 5);
     if (fifth == QChar('N')) return {quint8(d3 * 16 + d4), quint8(DcsNormalHigh + d2)};
     if (fifth == QChar('I')) return {quint8(d3 * 16 + d4), quint8(DcsInvertedHigh + d2)};
-    if (trimmedText(text) == OffTone || textValue(text) == 0.0) return {0xFF, 0xFF};
+    if (trimmedText(text) == ToneOff || textValue(text) == 0.0) return {0xFF, 0xFF};
     if (d1 <= 2) return {quint8(d3 * 16 + d5), quint8(d1 * 16 + d2)}; // abc.d
     return {quint8(d2 * 16 + d4), quint8(d1)};                        // ab.c
 }
@@ -239,9 +231,9 @@ SlotBlocks encodeSlot(const ChannelRecord& record, const QString& wideNarrow) {
             if (text == on) return quint8(0);
             return std::nullopt;
         };
-        const auto narrow = bit(wideNarrow, Narrow, Wide, FlagNarrow);
-        const auto shift = bit(record.shift(), No, Yes, FlagShiftOff);
-        const auto busy = bit(record.busyLock(), No, Yes, FlagBusyLockOff);
+        const auto narrow = bit(wideNarrow, Options::Narrow, Options::Wide, FlagNarrow);
+        const auto shift = bit(record.shift(), FlagNo, FlagYes, FlagShiftOff);
+        const auto busy = bit(record.busyLock(), FlagNo, FlagYes, FlagBusyLockOff);
         // Texts a file edited by hand may carry: the byte keeps what the frame before (this
         // slot's BlockA) held there, as the radio has always been sent in that case.
         b[FlagsOffset] =
@@ -263,7 +255,7 @@ Block encodeScanSettings(const RadioConfig& config, const Block& sentBefore) {
         for (int c = 0; c <= int(RevertMask); ++c)
             if (revert == revertTextOfCode(c)) code = quint8(RevertBase + c);
         if (config.priorityScan == 0) code |= PriorityScanOffBit;
-        if (trimmedText(config.scanMethod) == TimeOperated) code |= TimeOperatedBit;
+        if (trimmedText(config.scanMethod) == Options::TimeOperatedScan) code |= TimeOperatedBit;
         b[ScanByte] = code;
     }
     b[ScanFixedByte] = ScanFixedValue;

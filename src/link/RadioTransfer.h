@@ -5,6 +5,7 @@
 
 #include "CloneProtocol.h"
 #include "MemoryImage.h"
+#include "RadioReadout.h"
 
 #include <array>
 #include <optional>
@@ -12,31 +13,16 @@
 
 namespace mv627 {
 
-class MainState;
+class MainWindowState;
 struct RadioConfig;
-
-// Every block a read receives, kept until the whole read has succeeded.
-struct RadioReadout {
-    std::array<MemoryImage::Block, MemoryImage::SlotCount> blockA{};
-    std::array<MemoryImage::Block, MemoryImage::SlotCount> blockB{};
-    MemoryImage::Block scanSettings{};
-    MemoryImage::Block scanList{};
-    MemoryImage::Block features{};
-    MemoryImage::Block band{};
-};
 
 // Talks to the radio for a read: handshake, the 33 channel slots and the eight settings blocks,
 // with their pauses, checkpoints and progress. Applies nothing.
 TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& out);
 
-// Applies a complete readout in the order a read applies it, through the same rules as a user's
-// clicks: the records, the list rows, the scan settings, the scan list, the features, the band,
-// then the window's end state.
-void applyReadout(const RadioReadout& readout, MainState& state);
-
 // "Read from radio(&R)". A read that fails leaves the configuration and the window as they were:
 // the blocks are applied only once every one of them has arrived.
-TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& prompts, TransferView& view);
+TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view);
 
 // The first scan-setup check a write refuses on: the message and its title.
 struct WriteRefusal {

@@ -1,11 +1,30 @@
 #include "ChannelEditor.h"
 
+#include "Tables.h"
 #include "TextRules.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace mv627 {
+
+QString& EditorContents::text(EditorBox box) {
+    switch (box) {
+    case EditorBox::RxFreq:
+        return rxFreq;
+    case EditorBox::RxTone:
+        return rxTone;
+    case EditorBox::TxFreq:
+        return txFreq;
+    case EditorBox::TxTone:
+        return txTone;
+    }
+    return rxFreq;
+}
+
+const QString& EditorContents::text(EditorBox box) const {
+    return const_cast<EditorContents*>(this)->text(box);
+}
 
 int TestText(int KeyIn, const QString& ListString, bool EditBasp) {
     QString list = ListString.toUpper();
@@ -58,7 +77,7 @@ QString rasterCorrected(const QString& text, RasterTie tie) {
 
 QString toneCorrected(const QString& text) {
     const QString t = trimmedText(text);
-    if (t.isEmpty() || t == QLatin1String("OFF") || t.startsWith(QChar('D'))) return text;
+    if (t.isEmpty() || t == ToneOff || t.startsWith(QChar('D'))) return text;
     QString out = text;
     if (textValue(out) < 67) out = QStringLiteral("67,0");
     if (textValue(out) < 100) out = trimmedText(out).left(4);

@@ -3,22 +3,33 @@
 // check, the raster and tone corrections of OK, and the texts OK stores and shows. Checks that
 // warn are kept apart from corrections that change a text, so each can be tested alone.
 
+#include "Tables.h"
+
 #include <QString>
 
 namespace mv627 {
 
-// The editor's four boxes, named as the window names them.
-enum class EditorBox {
-    Combo15, // receive frequency
-    Combo10, // receive tone
-    Combo16, // transmit frequency
-    Combo11, // transmit tone
+// The editor's four boxes.
+enum class EditorBox { RxFreq, RxTone, TxFreq, TxTone };
+
+// What the editor's boxes and check boxes hold; the start texts stay until a row is picked.
+struct EditorContents {
+    QString rxFreq = QStringLiteral("400.00000");
+    QString rxTone = ToneOff;
+    QString txFreq = QStringLiteral("400.00000");
+    QString txTone = ToneOff;
+    bool busyLock = false;
+    bool shift = false;
+
+    QString& text(EditorBox box);
+    const QString& text(EditorBox box) const;
+    bool operator==(const EditorContents&) const = default;
 };
 
 inline constexpr int FrequencyLimit = 9;
 inline constexpr int ToneLimit = 5;
 constexpr int limitOf(EditorBox box) {
-    return box == EditorBox::Combo15 || box == EditorBox::Combo16 ? FrequencyLimit : ToneLimit;
+    return box == EditorBox::RxFreq || box == EditorBox::TxFreq ? FrequencyLimit : ToneLimit;
 }
 constexpr bool isFrequencyBox(EditorBox box) {
     return limitOf(box) == FrequencyLimit;

@@ -3,6 +3,8 @@
 // pickers show and on/off options as 0/1, because the radio codec, the file and the report
 // work on these texts letter for letter.
 
+#include "Tables.h"
+
 #include <QString>
 #include <array>
 
@@ -12,13 +14,17 @@ enum class Field { Label, RxFreq, RxTone, TxFreq, TxTone, BusyLock, Shift };
 
 constexpr int fieldWidth(Field f) {
     switch (f) {
-    case Field::Label: return 4;
+    case Field::Label:
+        return 4;
     case Field::RxFreq:
-    case Field::TxFreq: return 9;
+    case Field::TxFreq:
+        return 9;
     case Field::RxTone:
-    case Field::TxTone: return 5;
+    case Field::TxTone:
+        return 5;
     case Field::BusyLock:
-    case Field::Shift: return 3;
+    case Field::Shift:
+        return 3;
     }
     return 0;
 }
@@ -58,22 +64,23 @@ inline constexpr int ChannelCount = 16;  // normal channels, records 1..16
 inline constexpr int RecordCount = 32;   // plus the test channels, records 17..32
 inline constexpr int ScanFlagCount = 15; // channels 1..15 (channel 16 has none)
 
+// The start values are those the window opens with.
 struct RadioConfig {
-    QString modelType = QStringLiteral("MV-627");
-    QString radioBand = QStringLiteral("400-420MHz");
-    QString wideNarrow = QStringLiteral("Wide");
+    QString modelType = Options::ModelName;
+    QString radioBand = QLatin1String(BandTable[StartBandPosition].label);
+    QString wideNarrow = Options::Wide;
     QString squelchLevel = QStringLiteral("5");
     int batterySave = 1;
     QString timeOutTimer = QStringLiteral("60s");
     int beep = 1;
-    QString monitorKey = QStringLiteral("SQ off");
+    QString monitorKey = Options::SquelchOff;
     int channelScan = 0;
     QString scanMethod = QStringLiteral("Carrier Operated Scanning"); // not a list item, as shipped
     int priorityScan = 0;
-    QString priorityChannel = QStringLiteral("OFF");
+    QString priorityChannel = Options::PriorityOff;
     QString delayTime = QStringLiteral("5.0s");
     QString lookBack = QStringLiteral("5.0s");
-    QString revertChannel = QStringLiteral("Last call");
+    QString revertChannel = Options::revertChannel().constFirst();
     std::array<int, ScanFlagCount> scanList{}; // flag i is channel i+1
     int fixFlag = 0;
     std::array<ChannelRecord, RecordCount> channels; // use record(r), r = 1..32

@@ -10,8 +10,8 @@ namespace mv627 {
 
 struct Band {
     const char* label;
-    int lower; // MHz
-    int upper; // MHz
+    int lower;   // MHz
+    int upper;   // MHz
     quint8 code; // how the radio names the band
 };
 
@@ -40,28 +40,46 @@ QStringList bandLabels();
 
 // The 204 tone texts: "OFF", 39 CTCSS tones, 82 DCS codes normal, the same 82 inverted.
 const QStringList& ToneList();
+inline const QString ToneOff = QStringLiteral("OFF"); // the first of them: no squelch tone
 inline constexpr std::array<int, 82> DcsCodes{
-    023, 025, 026, 031, 032, 043, 047, 051, 054, 065, 071, 072, 073, 074, 0114, 0115, 0116,
-    0125, 0131, 0132, 0134, 0143, 0152, 0155, 0156, 0162, 0165, 0172, 0174, 0205, 0223, 0226,
-    0243, 0244, 0245, 0251, 0261, 0263, 0271, 0306, 0311, 0315, 0331, 0343, 0346, 0351, 0364,
-    0365, 0371, 0411, 0412, 0413, 0423, 0431, 0432, 0445, 0464, 0465, 0466, 0503, 0506, 0516,
-    0532, 0546, 0565, 0606, 0612, 0624, 0627, 0631, 0632, 0654, 0662, 0664, 0703, 0712, 0723,
-    0731, 0732, 0734, 0743, 0754};
+    023,  025,  026,  031,  032,  043,  047,  051,  054,  065,  071,  072,  073,  074,  0114, 0115, 0116,
+    0125, 0131, 0132, 0134, 0143, 0152, 0155, 0156, 0162, 0165, 0172, 0174, 0205, 0223, 0226, 0243, 0244,
+    0245, 0251, 0261, 0263, 0271, 0306, 0311, 0315, 0331, 0343, 0346, 0351, 0364, 0365, 0371, 0411, 0412,
+    0413, 0423, 0431, 0432, 0445, 0464, 0465, 0466, 0503, 0506, 0516, 0532, 0546, 0565, 0606, 0612, 0624,
+    0627, 0631, 0632, 0654, 0662, 0664, 0703, 0712, 0723, 0731, 0732, 0734, 0743, 0754};
 
-// Picker lists, in display order.
+// Picker lists, in display order, and the texts the rules and the radio's codes name.
 namespace Options {
-const QStringList& modelType();       // Combo1
-const QStringList& wideNarrow();      // Combo13
-const QStringList& squelchLevel();    // Combo2
-const QStringList& timeOutTimer();    // Combo3
-const QStringList& monitorKey();      // Combo12
-const QStringList& scanMethod();      // Combo5
-const QStringList& delayTime();       // Combo6
-const QStringList& lookBack();        // Combo8
-const QStringList& revertChannel();   // Combo7 without its "Priority" entry
+const QStringList& modelType();
+inline const QString ModelName = QStringLiteral("MV-627");
+
+const QStringList& wideNarrow();
+inline const QString Wide = QStringLiteral("Wide");
+inline const QString Narrow = QStringLiteral("Narrow");
+
+const QStringList& squelchLevel();
+const QStringList& timeOutTimer();
+
+const QStringList& monitorKey();
+inline const QString MonitorMomentary = QStringLiteral("Monitor momentary");
+inline const QString MonitorLock = QStringLiteral("Monitor Lock");
+inline const QString SquelchOff = QStringLiteral("SQ off");
+inline const QString MonitorOff = QStringLiteral("off");
+
+const QStringList& scanMethod();
+inline const QString CarrierOperatedScan = QStringLiteral("Carrier Operated Scaning"); // so spelled in files
+inline const QString TimeOperatedScan = QStringLiteral("Time Operated Scanning");
+
+const QStringList& delayTime();
+const QStringList& lookBack();
+const QStringList& revertChannel(); // without its "Priority" entry, offered while priority scan is on
 inline const QString PriorityRevert = QStringLiteral("Priority");
-inline const QString PriorityOff = QStringLiteral("OFF");
+inline const QString PriorityOff = QStringLiteral("OFF"); // no priority channel
 } // namespace Options
+
+// What a channel's busy lock and shift hold.
+inline const QString FlagYes = QStringLiteral("Yes");
+inline const QString FlagNo = QStringLiteral("No "); // with its blank: the field is three wide
 
 // "CH01".."CH16"
 QString channelName(int channel);

@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include "model/Captions.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 
@@ -30,33 +31,29 @@ QList<ReportLine> reportLayout(const RadioConfig& c, const QStringList& chlTexts
 
     heading(10, QStringLiteral("Model Type Setup :"));
     body(BodyX, 20,
-         QStringLiteral("Model Type:") + c.modelType + Gap + QStringLiteral("Radio Band:") + c.radioBand +
-             Gap + QStringLiteral("Wide/Narrow:") + c.wideNarrow);
+         Caption::ModelType + c.modelType + Gap + Caption::RadioBand + c.radioBand + Gap +
+             QStringLiteral("Wide/Narrow:") + c.wideNarrow);
 
     heading(40, QStringLiteral("Optional feature:"));
     body(BodyX, 50,
-         QStringLiteral("Squelch Level:") + c.squelchLevel + Gap + QStringLiteral("Battery Save:") +
+         Caption::SquelchLevel + c.squelchLevel + Gap + QStringLiteral("Battery Save:") +
              onOff(c.batterySave));
-    body(BodyX, 60,
-         QStringLiteral("Time-Out Timer：") + c.timeOutTimer + Gap + QStringLiteral("Beep：") +
-             onOff(c.beep));
-    body(BodyX, 70, QStringLiteral("Monitor Key：") + c.monitorKey);
+    body(BodyX, 60, Caption::TimeOutTimer + c.timeOutTimer + Gap + QStringLiteral("Beep：") + onOff(c.beep));
+    body(BodyX, 70, Caption::MonitorKey + c.monitorKey);
 
     heading(90, QStringLiteral("Scan Setup:"));
     const bool scanOn = c.channelScan != 0;
     if (!scanOn) {
         body(BodyX, 100, QStringLiteral("Channel scan Closed！"));
     } else {
-        body(BodyX, 100, QStringLiteral("Scan Methods:") + c.scanMethod);
+        body(BodyX, 100, Caption::ScanMethods + c.scanMethod);
         if (c.priorityScan)
             body(BodyX, 110,
-                 QStringLiteral("Priority Scan") + onOff(1) + Gap + QStringLiteral("Priority Scan CHL:") +
-                     c.priorityChannel);
+                 Caption::PriorityScan + onOff(1) + Gap + Caption::PriorityScanChannel + c.priorityChannel);
         else
-            body(BodyX, 110, QStringLiteral("Priority Scan") + onOff(0));
-        body(BodyX, 120,
-             QStringLiteral("Delay Time:") + c.delayTime + Gap + QStringLiteral("Look Back:") + c.lookBack);
-        body(BodyX, 130, QStringLiteral("Revert CHL:") + c.revertChannel);
+            body(BodyX, 110, Caption::PriorityScan + onOff(0));
+        body(BodyX, 120, Caption::DelayTime + c.delayTime + Gap + Caption::LookBack + c.lookBack);
+        body(BodyX, 130, Caption::RevertChannel + c.revertChannel);
 
         if (std::any_of(c.scanList.begin(), c.scanList.end(), [](int f) { return f != 0; }))
             heading(140, QStringLiteral("ScanCHL:"));
@@ -66,11 +63,10 @@ QList<ReportLine> reportLayout(const RadioConfig& c, const QStringList& chlTexts
     }
 
     const double b = scanOn ? ScanSectionShift : 0;
-    heading(b + 120, QStringLiteral("Channel Setting"));
-    const QStringList headings{QStringLiteral("CHL"),      QStringLiteral("RX(MHz)"),
-                               QStringLiteral("TX(MHz)"),  QStringLiteral("RX CTCSS"),
-                               QStringLiteral("TX CTCSS"), QStringLiteral("Busy Lock"),
-                               QStringLiteral("SHIFT")};
+    heading(b + 120, Caption::ChannelSetting);
+    // The list's columns, but the report spells "Busy Lock" with a capital L.
+    QStringList headings = Caption::ListColumns;
+    headings.replace(headings.indexOf(Caption::BusyLock), QStringLiteral("Busy Lock"));
     for (int col = 0; col < headings.size(); ++col)
         body(BodyX + ColumnStep * col, b + 130, headings[col]);
 

@@ -3,21 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace mv627 {
 
-bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines) {
+bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,
+                  const std::optional<QRectF>& area) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
 
     // Only the positions are scaled to the page units; the font keeps its real size, so the
     // text reads the same on any paper.
-    QRectF area = painter.viewport();
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    if (printer && printer->fullPage()) area = printer->pageRect(QPrinter::DevicePixel); // margins stay clear
-    const double sx = area.width() / ReportPageWidth;
-    const double sy = area.height() / ReportPageHeight;
+    const QRectF page = area.value_or(QRectF(painter.viewport()));
+    const double sx = page.width() / ReportPageWidth;
+    const double sy = page.height() / ReportPageHeight;
     // No ligatures: the report's texts stay letter for letter when copied or searched ("SQ off").
     QFont font = painter.font();
     font.setKerning(false);
@@ -28,26 +27,21 @@ bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines) {
             font.setBold(line.bold);
             painter.setFont(font);
         }
-        const QPointF topLeft(area.left() + line.x * sx, area.top() + line.y * sy);
-        painter.drawText(QRectF(topLeft, QSizeF(area.width(), area.height())),
+        const QPointF topLeft(page.left() + line.x * sx, page.top() + line.y * sy);
+        painter.drawText(QRectF(topLeft, QSizeF(page.width(), page.height())),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line.text);
     }
-    if (!painter.end()) return false;
-    return !printer || printer->printerState() != QPrinter::Error;
-}
-
-void printReport(QPrinter& printer, const RadioConfig& config, const QStringList& chlTexts) {
-    renderReport(printer, reportLayout(config, chlTexts));
+    return painter.end();
 }
 
 bool renderReportPdf(const RadioConfig& config, const QStringList& chlTexts, const QString& pdfPath,
                      QString* error) {
-    // The same printer setup as "Print to File" in the print dialog, so both give the same page.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    printer.setDocName(QFileInfo(pdfPath).completeBaseName());
-    if (renderReport(printer, reportLayout(config, chlTexts))) return true;
+    // The same page as the print dialog's "Print to File" gives: A4 at 1200 dpi with the PDF
+    // engine's margins, titled after the file.
+    QPdfWriter writer(pdfPath);
+    writer.setResolution(1200);
+    writer.setTitle(QFileInfo(pdfPath).completeBaseName());
+    if (renderReport(writer, reportLayout(config, chlTexts))) return true;
     if (error) *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(pdfPath));
     return false;
 }

@@ -1,20 +1,21 @@
 #pragma once
-// Puts the report on paper or into a PDF file.
+// Puts the report on a page: into a PDF file, or onto any paged device (the printer path adds
+// only the printer's own concerns, in ReportPrinter). Needs Qt Gui, no widgets.
 
 #include "ReportLayout.h"
 
+#include <QRectF>
+#include <optional>
+
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace mv627 {
 
-// Draws the lines on one page of the device, scaled to its printable area, in the default font
-// with only bold switched, and ends the document. false when the device could not be painted on
-// or the printer reported an error.
-bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines);
-
-// The print command's work on a printer the print dialog has set up. Failures end it silently.
-void printReport(QPrinter& printer, const RadioConfig& config, const QStringList& chlTexts);
+// Draws the lines on one page of the device, in the default font with only bold switched, and
+// ends the document. The page's units are spread over area (device pixels), by default the
+// printable area. false when the device could not be painted on.
+bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,
+                  const std::optional<QRectF>& area = std::nullopt);
 
 // The report as a PDF file, without any dialog (the command-line tool). Needs a
 // QGuiApplication for the fonts. On failure returns false and, when error is given, says why.

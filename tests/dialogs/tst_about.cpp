@@ -1,7 +1,7 @@
 // The about box and the splash window.
 
-#include "dialogs/Form2.h"
-#include "dialogs/frmAbout.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/SplashScreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,19 +11,29 @@
 
 using namespace mv627;
 
+namespace {
+
+template <typename T> T* part(QWidget& window, const char* name) {
+    T* w = window.findChild<T*>(QLatin1String(name));
+    if (!w) qFatal("no %s", name);
+    return w;
+}
+
+} // namespace
+
 class AboutSplashTest : public QObject {
     Q_OBJECT
 private slots:
     void aboutBoxTexts() {
-        frmAbout about;
+        AboutDialog about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About MV-627  Programming Software"));
         QCOMPARE(about.size(), QSize(5730 / 15, 3255 / 15));
         QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(about.lblTitle->text(), QStringLiteral("MV627 Transceiver Program"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version: 1.4"));
-        QCOMPARE(about.lblIssueDate->text(), QStringLiteral("Issue Date:Nov 2006"));
-        QVERIFY(!about.picIcon->pixmap().isNull());
-        QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
+        QCOMPARE(part<QLabel>(about, "lblTitle")->text(), QStringLiteral("MV627 Transceiver Program"));
+        QCOMPARE(part<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version: 1.4"));
+        QCOMPARE(part<QLabel>(about, "lblIssueDate")->text(), QStringLiteral("Issue Date:Nov 2006"));
+        QVERIFY(!part<QLabel>(about, "picIcon")->pixmap().isNull());
+        QCOMPARE(part<QPushButton>(about, "cmdOK")->text(), QStringLiteral("OK"));
     }
 
     void aboutBoxClosesWithKey_data() {
@@ -34,8 +44,8 @@ private slots:
     }
     void aboutBoxClosesWithKey() {
         QFETCH(int, key);
-        frmAbout about;
-        QSignalSpy pressed(about.cmdOK, &QPushButton::clicked);
+        AboutDialog about;
+        QSignalSpy pressed(part<QPushButton>(about, "cmdOK"), &QPushButton::clicked);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::keyClick(&about, Qt::Key(key));
@@ -44,22 +54,22 @@ private slots:
     }
 
     void splashTexts() {
-        Form2 splash;
+        SplashScreen splash;
         QCOMPARE(splash.size(), QSize(5415 / 15, 5730 / 15));
         QVERIFY((splash.windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen); // no caption, no task bar
-        QCOMPARE(splash.lblTitle->text(), QStringLiteral("MV627 Transceiver Program"));
-        QCOMPARE(splash.lblTitle->font().pointSizeF(), 14.25);
-        QCOMPARE(splash.lblVersion->text(), QStringLiteral("Version: 1.4"));
-        QVERIFY(splash.lblVersion->font().bold());
-        QVERIFY(!splash.Picture1->pixmap().isNull());
+        QCOMPARE(part<QLabel>(splash, "lblTitle")->text(), QStringLiteral("MV627 Transceiver Program"));
+        QCOMPARE(part<QLabel>(splash, "lblTitle")->font().pointSizeF(), 14.25);
+        QCOMPARE(part<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version: 1.4"));
+        QVERIFY(part<QLabel>(splash, "lblVersion")->font().bold());
+        QVERIFY(!part<QLabel>(splash, "Picture1")->pixmap().isNull());
     }
 
     // The hourglass lasts for the whole pause and ends as the main window is asked for.
     void splashHandsOverAfterItsPause() {
-        Form2 splash;
+        SplashScreen splash;
         bool hourglassAtHandOver = true;
-        QSignalSpy handOver(&splash, &Form2::finished2000);
-        connect(&splash, &Form2::finished2000, this,
+        QSignalSpy handOver(&splash, &SplashScreen::pauseEnded);
+        connect(&splash, &SplashScreen::pauseEnded, this,
                 [&] { hourglassAtHandOver = QApplication::overrideCursor() != nullptr; });
         QElapsedTimer clock;
         clock.start();
@@ -67,7 +77,7 @@ private slots:
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QVERIFY(handOver.wait(60000));
-        QVERIFY(clock.elapsed() >= Form2::SplashMs);
+        QVERIFY(clock.elapsed() >= SplashScreen::PauseMs);
         QCOMPARE(handOver.count(), 1);
         QVERIFY(!hourglassAtHandOver);
         QVERIFY(!QApplication::overrideCursor());

@@ -1,13 +1,13 @@
 // The main window's Port Setup, Help and About commands open their windows.
 
 #include "ScriptedPrompts.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmAbout.h"
 #include "dialogs/frmportset.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<test::ScriptedPrompts> prompts;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     // Runs the action and hands the modal window it opens to `inspect`, which must close it
     // before it checks anything, so that a failed check cannot leave the test waiting.
@@ -44,6 +44,12 @@ private:
         return seen;
     }
 
+    QAction* action(const char* name) {
+        QAction* a = form->findChild<QAction*>(QLatin1String(name));
+        if (!a) qFatal("no action %s", name);
+        return a;
+    }
+
 private slots:
     void init() {
         for (int n = 1; n <= ComPortCount; ++n)
@@ -52,7 +58,7 @@ private slots:
         link = std::make_unique<SerialLink>(std::make_unique<SerialPortDevice>());
         link->setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         prompts = std::make_unique<test::ScriptedPrompts>();
-        form = std::make_unique<Form1>(*link, *prompts);
+        form = std::make_unique<MainWindow>(*link, *prompts);
         form->show();
     }
     void cleanup() {
@@ -64,7 +70,7 @@ private slots:
     void portSetupIsModalOverTheMainWindow() {
         QWidget* parent = nullptr;
         bool modal = false;
-        const bool seen = runModal<frmportset>(form->portset, [&](frmportset* dialog) {
+        const bool seen = runModal<frmportset>(action("portset"), [&](frmportset* dialog) {
             parent = dialog->parentWidget();
             modal = dialog->isModal();
             dialog->btncancel->click();
@@ -77,7 +83,7 @@ private slots:
 
     void aboutIsModalOverTheMainWindow() {
         QWidget* parent = nullptr;
-        const bool seen = runModal<frmAbout>(form->help2, [&](frmAbout* about) {
+        const bool seen = runModal<AboutDialog>(action("help2"), [&](AboutDialog* about) {
             parent = about->parentWidget();
             QTest::keyClick(about, Qt::Key_Escape);
         });
@@ -86,8 +92,8 @@ private slots:
     }
 
     void helpOpensOneWindowBesideTheProgram() {
-        form->help1->trigger();
-        form->help1->trigger();
+        action("help1")->trigger();
+        action("help1")->trigger();
         const QList<HelpWindow*> windows = form->findChildren<HelpWindow*>();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows[0]->isVisible());

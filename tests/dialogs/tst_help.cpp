@@ -134,7 +134,14 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("no such file") << "/nonexistent/talvo.chm"
                                       << "Help file not found";
-        QTest::newRow("not a help file") << QString::fromUtf8(__FILE__) << "Help file cannot be read";
+        // A file that exists but is no compiled help file. (The test's own source would do only where
+        // the build names it by an absolute path.)
+        const QString notHelp = elsewhere.filePath(QStringLiteral("notes.chm"));
+        QFile file(notHelp);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("These are plain notes, not a compiled help file.\n");
+        file.close();
+        QTest::newRow("not a help file") << notHelp << "Help file cannot be read";
     }
     void missingHelpFileIsShownInTheWindow() {
         QFETCH(QString, path);

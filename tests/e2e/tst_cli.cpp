@@ -2,7 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 #include "testmode/TestCredentials.h"
 
 #include <QFile>
@@ -60,11 +60,11 @@ private slots:
     void printsTheReportOfAFile() {
         QTemporaryDir dir;
         test::ScriptedPrompts prompts;
-        MainState state(prompts);
+        MainWindowState state(prompts);
         state.newConfiguration();
-        state.config.record(2).store(Field::RxFreq, QStringLiteral("446.25"));
+        state.config().record(2).store(Field::RxFreq, QStringLiteral("446.25"));
         const QString tlv = dir.filePath(QStringLiteral("radio.tlv"));
-        QVERIFY(TransceiverFile::write(tlv, state.config));
+        QVERIFY(TransceiverFile::write(tlv, state.config()));
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         const Run r = cli({QStringLiteral("print"), tlv, QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.exitCode, 0);

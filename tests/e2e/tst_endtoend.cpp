@@ -6,8 +6,8 @@
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "mainwindow/Form1.h"
-#include "model/MainState.h"
+#include "mainwindow/MainWindow.h"
+#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QProcess>
@@ -46,12 +46,12 @@ private slots:
             SerialLink link(std::make_unique<SerialPortDevice>());
             link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
-            Form1 form(link, prompts);
+            MainWindow form(link, prompts);
             QVERIFY(link.portOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));
             QVERIFY(form.isEnabled());
-            QVERIFY(TransceiverFile::write(fromWindow, form.state().config));
+            QVERIFY(TransceiverFile::write(fromWindow, form.state().config()));
         } // the window closes and with it the port
 
         // The command-line tool reads the same radio into the same bytes.
@@ -65,15 +65,15 @@ private slots:
 
         // A new configuration written from a file lands in the radio exactly.
         test::ScriptedPrompts prompts;
-        MainState state(prompts);
+        MainWindowState state(prompts);
         QVERIFY(TransceiverFile::open(fromWindow, state));
         state.pickRow(7);
-        state.setEditorText(EditorBox::Combo15, QStringLiteral("415.0125"));
-        state.setEditorText(EditorBox::Combo10, QStringLiteral("D411I"));
+        state.setEditorText(EditorBox::RxFreq, QStringLiteral("415.0125"));
+        state.setEditorText(EditorBox::RxTone, QStringLiteral("D411I"));
         state.pressOk();
         const QString edited = dir.filePath(QStringLiteral("edited.tlv"));
-        QVERIFY(TransceiverFile::write(edited, state.config));
-        MainState reopened(prompts);
+        QVERIFY(TransceiverFile::write(edited, state.config()));
+        MainWindowState reopened(prompts);
         QVERIFY(TransceiverFile::open(edited, reopened));
         cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
         QVERIFY(cli.waitForFinished(60000));
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(radio.waitForFinished(10000));
         const QByteArray memory = readAll(dir.filePath(QStringLiteral("memory.bin")));
         QCOMPARE(memory.size(), 1024);
-        for (const auto& frame : MemoryImage::writeList(reopened.config))
+        for (const auto& frame : MemoryImage::writeList(reopened.config()))
             QCOMPARE(memory.mid(frame.address, 8),
                      QByteArray(reinterpret_cast<const char*>(frame.data.data()), 8));
         QCOMPARE(memory.mid(0x78, 2), QByteArray("\x11\xC4", 2)); // CH07's receive tone, D411I

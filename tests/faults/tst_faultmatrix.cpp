@@ -9,7 +9,7 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "link/RadioTransfer.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>
@@ -120,7 +120,7 @@ struct Rig {
     SerialLink link{std::unique_ptr<PortDevice>(port)};
     test::ScriptedPrompts prompts;
     test::RecordingView view;
-    MainState state{prompts};
+    MainWindowState state{prompts};
 
     explicit Rig(const QString& portSettingPath) {
         link.setDeviceOverride(QStringLiteral("sim"));
@@ -147,8 +147,8 @@ Run runCase(const Case& c, const RadioConfig& toWrite, const QString& portSettin
     run.status = rig.view.status;
     run.progressValues = rig.view.values;
     run.progressVisible = rig.view.visible;
-    run.config = rig.state.config;
-    run.rows = rig.state.rows;
+    run.config = rig.state.config();
+    run.rows = rig.state.rows();
     run.memory = rig.radio().memory();
     run.written = rig.radio().writtenAddresses();
 
@@ -280,15 +280,15 @@ private slots:
         const QString portSetting = dir.filePath(QStringLiteral("Talvo.dat"));
         {
             test::ScriptedPrompts prompts;
-            const MainState start(prompts);
-            startConfig = start.config;
-            startRows = start.rows;
+            const MainWindowState start(prompts);
+            startConfig = start.config();
+            startRows = start.rows();
         }
         {
             Rig rig(portSetting);
             QCOMPARE(ReadFromRadio(rig.link, rig.state, rig.prompts, rig.view), TransferOutcome::Done);
             QCOMPARE(rig.radio().exchanges(), ReadExchanges + 1); // the tables and the radio agree
-            readConfig = rig.state.config;
+            readConfig = rig.state.config();
             QVERIFY(readConfig != startConfig);
         }
         {

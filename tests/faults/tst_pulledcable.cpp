@@ -5,7 +5,7 @@
 #include "ScriptedPrompts.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,7 +58,7 @@ private slots:
         const QString port = dir.filePath(QStringLiteral("ttyUSB0"));
         test::ScriptedPrompts prompts;
         test::RecordingView view;
-        MainState state(prompts);
+        MainWindowState state(prompts);
         SerialLink link(std::make_unique<SerialPortDevice>());
         link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(port);

@@ -3,7 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,10 +21,10 @@ namespace {
 struct Window {
     test::ScriptedPrompts prompts;
     SerialLink link{std::make_unique<test::NullDevice>()};
-    Form1 form{link, prompts};
+    MainWindow form{link, prompts};
 };
 
-QAction* action(Form1& form, const QString& name) {
+QAction* action(MainWindow& form, const QString& name) {
     QAction* a = form.findChild<QAction*>(name);
     if (!a) qFatal("no action %s", qPrintable(name));
     return a;
@@ -54,13 +54,13 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, title);
         Window w;
-        const RadioConfig before = w.form.state().config;
+        const RadioConfig before = w.form.state().config();
         const QString caption = w.form.windowTitle();
         ::action(w.form, action)->trigger(); // no file name scripted: the dialog is cancelled
         QCOMPARE(w.prompts.dialogTitles, QStringList{title});
         QCOMPARE(w.prompts.dialogFilters, QStringList{QStringLiteral("Transceiver file(*.tlv)|*.tlv")});
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(w.form.state().config, before);
+        QCOMPARE(w.form.state().config(), before);
         QCOMPARE(w.form.windowTitle(), caption);
     }
 
@@ -80,11 +80,11 @@ private slots:
         old.close();
 
         Window w;
-        w.form.state().userSetChannelScan(1);
+        w.form.state().setChannelScan(1);
         const QString caption = w.form.windowTitle();
         w.prompts.fileNames = {path, path};
         ::action(w.form, action)->trigger();
-        QCOMPARE(readAll(path), TF::bytes(w.form.state().config));
+        QCOMPARE(readAll(path), TF::bytes(w.form.state().config()));
         QCOMPARE(readAll(path).count("\r\n"), TF::LineCount);
         ::action(w.form, action)->trigger();
         QCOMPARE(w.prompts.dialogTitles.size(), 2);
@@ -140,20 +140,22 @@ private slots:
 
         Window w;
         const QString caption = w.form.windowTitle();
-        w.form.Command4->click(); // test channels shown: Open goes back to the channels
+        w.form.findChild<QPushButton*>(QStringLiteral("Command4"))
+            ->click(); // test channels shown: Open goes back to the channels
         w.prompts.fileNames = {path};
         action(w.form, QStringLiteral("mm12"))->trigger();
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(w.form.state().config.record(2).rxFreq(), QStringLiteral("455.125  "));
-        QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("450-470MHz"));
-        QCOMPARE(w.form.Combo2->currentText(), QStringLiteral("7"));
-        QTreeWidgetItem* row2 = w.form.ListView1->topLevelItem(1);
+        QCOMPARE(w.form.state().config().record(2).rxFreq(), QStringLiteral("455.125  "));
+        QCOMPARE(w.form.findChild<QComboBox*>(QStringLiteral("Combo14"))->currentText(),
+                 QStringLiteral("450-470MHz"));
+        QCOMPARE(w.form.findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("7"));
+        QTreeWidgetItem* row2 = w.form.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(1);
         QStringList cells;
         for (int c = 0; c < 7; ++c)
             cells << row2->text(c);
         QCOMPARE(cells, (QStringList{"CH02", "455.12500", "460.50000", "D023N ", "88.5  ", "Yes ", "No  "}));
-        QVERIFY(!w.form.Command3->isEnabled());
-        QVERIFY(w.form.Command4->isEnabled());
+        QVERIFY(!w.form.findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(w.form.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
         QCOMPARE(w.form.windowTitle(), caption);
     }
 
@@ -172,7 +174,7 @@ private slots:
             f.write(data);
         }
         Window w;
-        const RadioConfig before = w.form.state().config;
+        const RadioConfig before = w.form.state().config();
         w.prompts.fileNames = {path};
         w.form.onOpen();
         QCOMPARE(w.prompts.messages.size(), 1);
@@ -181,8 +183,9 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("System message"));
         QCOMPARE(m.icon, Prompts::Icon::Warning);
         QCOMPARE(m.buttons, Prompts::Buttons::Ok);
-        QCOMPARE(w.form.state().config, before);
-        QCOMPARE(w.form.Combo14->currentText(), QStringLiteral("400-420MHz"));
+        QCOMPARE(w.form.state().config(), before);
+        QCOMPARE(w.form.findChild<QComboBox*>(QStringLiteral("Combo14"))->currentText(),
+                 QStringLiteral("400-420MHz"));
     }
 };
 

@@ -1,7 +1,8 @@
 // Opening a file: what it does to the window's state, through the same rules as the window.
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
-#include "model/MainState.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QRandomGenerator>
@@ -71,9 +72,9 @@ RadioConfig fileConfig() {
 }
 
 // The window's state before the file: records of its own, shown in the test view.
-void prepareWindow(MainState& s) {
+void prepareWindow(MainWindowState& s) {
     for (int r = 1; r <= RecordCount; ++r)
-        storeRecord(s.config, r, QStringLiteral("410.5"), QStringLiteral("411.5"), QStringLiteral("OFF"),
+        storeRecord(s.config(), r, QStringLiteral("410.5"), QStringLiteral("411.5"), QStringLiteral("OFF"),
                     QStringLiteral("OFF"), QStringLiteral("No "), QStringLiteral("No "));
     s.showTestChannels();
 }
@@ -97,8 +98,8 @@ private slots:
     // Built through the rules as a user would, saved, opened into a fresh window.
     void roundTrip() {
         test::ScriptedPrompts prompts;
-        MainState saved(prompts);
-        RadioConfig& c = saved.config;
+        MainWindowState saved(prompts);
+        RadioConfig& c = saved.config();
         storeRecord(c, 1, QStringLiteral("400.125"), QStringLiteral("405.125"), QStringLiteral("88.5"),
                     QStringLiteral("D754I"), QStringLiteral("Yes"), QStringLiteral("No "));
         storeRecord(c, 3, QStringLiteral("146,500"), QStringLiteral("146,500"), QStringLiteral("OFF"),
@@ -107,11 +108,11 @@ private slots:
         c.record(2).store(Field::Label, QStringLiteral("AB"));
         storeRecord(c, 17, QStringLiteral("410,125"), QStringLiteral("4"), QStringLiteral("250.3"),
                     QStringLiteral("67,0"), QStringLiteral("No "), QStringLiteral("No "));
-        saved.userSetChannelScan(1);
+        saved.setChannelScan(1);
         saved.setScanFlag(1, 1);
         saved.setScanFlag(3, 1);
         saved.setPriorityScan(1);
-        saved.setPriorityChannelText(QStringLiteral("CH03"));
+        saved.pickPriorityChannel(QStringLiteral("CH03"));
         saved.pickRevertChannel(QStringLiteral("Priority"));
         c.squelchLevel = QStringLiteral("9");
         c.fixFlag = 1;
@@ -121,31 +122,59 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("radio.tlv"));
         QVERIFY(TF::write(path, c));
 
-        MainState opened(prompts);
+        MainWindowState opened(prompts);
         QVERIFY(TF::open(path, opened));
         const RadioConfig expected = withDecimalPoints(c);
-        QCOMPARE(TF::bytes(opened.config), TF::bytes(expected));
-        QCOMPARE(opened.config, expected);
-        QCOMPARE(opened.config.record(3).rxFreq(), QStringLiteral("146.500  "));
-        QCOMPARE(opened.config.record(4).rxFreq(), QString(3, QChar(0)) + '.' + QString(5, QChar(0)));
-        QCOMPARE(opened.config.record(17).rxFreq(), QStringLiteral("410,125  ")); // test channels untouched
-        QCOMPARE(opened.config.record(17).txFreq(), QStringLiteral("4        "));
-        QCOMPARE(opened.priorityChannelList(), saved.priorityChannelList());
-        QCOMPARE(opened.revertChannelList(), saved.revertChannelList());
-        QCOMPARE(opened.controls, saved.controls);
+        QCOMPARE(TF::bytes(opened.config()), TF::bytes(expected));
+        QCOMPARE(opened.config(), expected);
+        QCOMPARE(opened.config().record(3).rxFreq(), QStringLiteral("146.500  "));
+        QCOMPARE(opened.config().record(4).rxFreq(), QString(3, QChar(0)) + '.' + QString(5, QChar(0)));
+        QCOMPARE(opened.config().record(17).rxFreq(), QStringLiteral("410,125  ")); // test channels untouched
+        QCOMPARE(opened.config().record(17).txFreq(), QStringLiteral("4        "));
+        QCOMPARE(opened.rules().priorityChannelList(), saved.rules().priorityChannelList());
+        QCOMPARE(opened.rules().revertChannelList(), saved.rules().revertChannelList());
+        QCOMPARE(opened.controls(), saved.controls());
         QVERIFY(prompts.messages.isEmpty());
 
         // The list shows records 1..16 in the forms of Open.
         using Row = std::array<QString, 7>;
-        QCOMPARE(opened.rows[0], (Row{"CH01", "400.12500", "405.12500", "88.5  ", "D754I ", "Yes ", "No  "}));
-        QCOMPARE(opened.rows[2], (Row{"CH03", "146.50000", "146.50000", "OFF   ", "OFF   ", "No  ", "Yes "}));
-        QCOMPARE(opened.rows[3], (Row{"CH04", "000.00000", "000.00000", "      ", "      ", "    ", "    "}));
+        QCOMPARE(opened.rows()[0],
+                 (Row{"CH01", "400.12500", "405.12500", "88.5  ", "D754I ", "Yes ", "No  "}));
+        QCOMPARE(opened.rows()[2],
+                 (Row{"CH03", "146.50000", "146.50000", "OFF   ", "OFF   ", "No  ", "Yes "}));
+        QCOMPARE(opened.rows()[3],
+                 (Row{"CH04", "000.00000", "000.00000", "      ", "      ", "    ", "    "}));
 
         // Opening the same file again sets every field to what it holds: no rule runs.
-        const ControlStates controls = opened.controls;
+        const ControlStates controls = opened.controls();
         QVERIFY(TF::open(path, opened));
-        QCOMPARE(opened.config, expected);
-        QCOMPARE(opened.controls, controls);
+        QCOMPARE(opened.config(), expected);
+        QCOMPARE(opened.controls(), controls);
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // The command-line tool opens files without a window: the rules on a bare configuration give
+    // what the window's state gets, accepting and refusing alike.
+    void bareConfigurationGetsWhatTheWindowGets_data() {
+        QTest::addColumn<QByteArray>("data");
+        const QList<QByteArray> lines = linesOf(TF::bytes(fileConfig()));
+        QTest::newRow("whole file") << fileOf(lines, TF::LineCount);
+        QTest::newRow("cut after the scan flags") << fileOf(lines, 21);
+        RadioConfig scanOff = fileConfig();
+        scanOff.channelScan = 0;
+        QTest::newRow("scan off, flags set") << TF::bytes(scanOff);
+        QTest::newRow("other model") << QByteArray("\"MV-628\"\r\n") + fileOf(lines, TF::LineCount).mid(10);
+    }
+    void bareConfigurationGetsWhatTheWindowGets() {
+        QFETCH(QByteArray, data);
+        test::ScriptedPrompts prompts;
+        MainWindowState window(prompts);
+        RadioConfig bare;
+        ConfigurationRules rules(bare, prompts);
+        QCOMPARE(TF::apply(data, rules), TF::apply(data, window));
+        QCOMPARE(bare, window.config());
+        QCOMPARE(rules.currentBandPosition(), window.rules().currentBandPosition());
+        QCOMPARE(rules.revertChannelList(), window.rules().revertChannelList());
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -164,12 +193,12 @@ private slots:
     void rejected() {
         QFETCH(QByteArray, data);
         test::ScriptedPrompts prompts;
-        MainState state(prompts);
+        MainWindowState state(prompts);
         prepareWindow(state);
-        state.config.modelType = QStringLiteral(" MV-627 "); // as an earlier file may leave it
-        const RadioConfig before = state.config;
-        const auto controls = state.controls;
-        const auto rows = state.rows;
+        state.config().modelType = QStringLiteral(" MV-627 "); // as an earlier file may leave it
+        const RadioConfig before = state.config();
+        const auto controls = state.controls();
+        const auto rows = state.rows();
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("radio.tlv"));
@@ -182,10 +211,10 @@ private slots:
 
         RadioConfig expected = before;
         expected.modelType = QStringLiteral("MV-627");
-        QCOMPARE(state.config, expected);
-        QCOMPARE(state.controls, controls);
-        QCOMPARE(state.rows, rows);
-        QCOMPARE(state.view, ChannelView::Test);
+        QCOMPARE(state.config(), expected);
+        QCOMPARE(state.controls(), controls);
+        QCOMPARE(state.rows(), rows);
+        QCOMPARE(state.view(), ChannelView::Test);
     }
 
     void modelWithBlanks_data() {
@@ -198,12 +227,12 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QString, model);
         test::ScriptedPrompts prompts;
-        MainState state(prompts);
+        MainWindowState state(prompts);
         QList<QByteArray> lines = linesOf(TF::bytes(fileConfig()));
         lines[0] = line;
         QVERIFY(TF::apply(fileOf(lines, TF::LineCount), state));
-        QCOMPARE(state.config.modelType, model);
-        QCOMPARE(state.config.lookBack, QStringLiteral("1.0s"));
+        QCOMPARE(state.config().modelType, model);
+        QCOMPARE(state.config().lookBack, QStringLiteral("1.0s"));
     }
 
     // Scan flags are loaded before channel scan: a file with channel scan off clears them
@@ -227,17 +256,17 @@ private slots:
         file.priorityChannel = QStringLiteral("CH09");
 
         test::ScriptedPrompts prompts;
-        MainState state(prompts);
-        state.userSetChannelScan(windowScan);
+        MainWindowState state(prompts);
+        state.setChannelScan(windowScan);
         QVERIFY(TF::apply(TF::bytes(file), state));
 
         std::array<int, ScanFlagCount> expected{};
         for (int ch : flagged)
             expected[std::size_t(ch - 1)] = 1;
-        QCOMPARE(state.config.scanList, expected);
-        QCOMPARE(state.config.channelScan, fileScan);
-        QCOMPARE(state.config.priorityChannel, QStringLiteral("CH09")); // the file's text, read last
-        QCOMPARE(state.controls.Frame10, fileScan == 1);
+        QCOMPARE(state.config().scanList, expected);
+        QCOMPARE(state.config().channelScan, fileScan);
+        QCOMPARE(state.config().priorityChannel, QStringLiteral("CH09")); // the file's text, read last
+        QCOMPARE(state.controls().scanSettingsEnabled, fileScan == 1);
         QVERIFY2(prompts.messages.isEmpty(), "switching channel scan off asks nothing");
     }
 
@@ -251,32 +280,33 @@ private slots:
     void truncated() {
         QFETCH(int, lines);
         test::ScriptedPrompts prompts;
-        MainState window(prompts);
+        MainWindowState window(prompts);
         prepareWindow(window);
-        const QList<QByteArray> before = linesOf(TF::bytes(window.config));
+        const QList<QByteArray> before = linesOf(TF::bytes(window.config()));
         const QList<QByteArray> file = linesOf(TF::bytes(fileConfig()));
 
         QVERIFY(TF::apply(fileOf(file, lines), window));
 
-        const QList<QByteArray> after = linesOf(TF::bytes(window.config));
+        const QList<QByteArray> after = linesOf(TF::bytes(window.config()));
         QCOMPARE(after.size(), TF::LineCount);
         for (int i = 0; i < TF::LineCount; ++i)
             QVERIFY2(after[i] == (i < lines ? file[i] : before[i]),
                      qPrintable(QStringLiteral("line %1").arg(i + 1)));
         QVERIFY2(prompts.messages.isEmpty(), "no question, no message");
-        QCOMPARE(window.view, ChannelView::Normal); // the view is reset all the same
-        QCOMPARE(window.rows[0][1], lines >= 34 ? QStringLiteral("151.00125") : QStringLiteral("410.50000"));
-        QCOMPARE(window.currentBandPosition, lines >= 2 ? 1 : StartBandPosition);
+        QCOMPARE(window.view(), ChannelView::Normal); // the view is reset all the same
+        QCOMPARE(window.rows()[0][1],
+                 lines >= 34 ? QStringLiteral("151.00125") : QStringLiteral("410.50000"));
+        QCOMPARE(window.rules().currentBandPosition(), lines >= 2 ? 1 : StartBandPosition);
     }
 
     void partialLastLine() {
         test::ScriptedPrompts prompts;
-        MainState window(prompts);
+        MainWindowState window(prompts);
         const QList<QByteArray> file = linesOf(TF::bytes(fileConfig()));
         QVERIFY(TF::apply(fileOf(file, 32) + "\"152.0", window)); // record 1's transmit frequency, cut
-        QCOMPARE(window.config.record(1).label(), QStringLiteral("L1  "));
-        QCOMPARE(window.config.record(1).txFreq(), QStringLiteral("152.0    "));
-        QCOMPARE(window.config.record(1).rxFreq(), RadioConfig().record(1).rxFreq()); // not reached
+        QCOMPARE(window.config().record(1).label(), QStringLiteral("L1  "));
+        QCOMPARE(window.config().record(1).txFreq(), QStringLiteral("152.0    "));
+        QCOMPARE(window.config().record(1).rxFreq(), RadioConfig().record(1).rxFreq()); // not reached
     }
 
     void band_data() {
@@ -293,23 +323,23 @@ private slots:
         QFETCH(QString, radioBand);
         QFETCH(int, position);
         test::ScriptedPrompts prompts;
-        MainState window(prompts);
-        window.userSetChannelScan(1);
+        MainWindowState window(prompts);
+        window.setChannelScan(1);
         QList<QByteArray> file = linesOf(TF::bytes(fileConfig()));
         file[1] = band;
         QVERIFY(TF::apply(fileOf(file, TF::LineCount), window));
-        QCOMPARE(window.config.radioBand, radioBand);
-        QCOMPARE(window.currentBandPosition, position);
-        QCOMPARE(window.config.record(20), fileConfig().record(20));
-        QCOMPARE(window.config.channelScan, 1);
+        QCOMPARE(window.config().radioBand, radioBand);
+        QCOMPARE(window.rules().currentBandPosition(), position);
+        QCOMPARE(window.config().record(20), fileConfig().record(20));
+        QCOMPARE(window.config().channelScan, 1);
         QVERIFY(prompts.messages.isEmpty());
     }
 
     // On/off lines that are not 0 or 1 leave their settings; the reader goes on.
     void unreadableOnOff() {
         test::ScriptedPrompts prompts;
-        MainState window(prompts);
-        const RadioConfig before = window.config;
+        MainWindowState window(prompts);
+        const RadioConfig before = window.config();
         QList<QByteArray> file = linesOf(TF::bytes(fileConfig()));
         file[7] = "2";      // scan flag 2
         file[21] = "on";    // channel scan
@@ -318,15 +348,15 @@ private slots:
         file[24] = "1.0";   // priority scan
         file[25] = "\"1\""; // fix flag: quoted, still a number
         QVERIFY(TF::apply(fileOf(file, TF::LineCount), window));
-        QCOMPARE(window.config.scanList[0], 1);
-        QCOMPARE(window.config.scanList[1], 0);
-        QCOMPARE(window.config.channelScan, before.channelScan);
-        QCOMPARE(window.config.batterySave, before.batterySave);
-        QCOMPARE(window.config.beep, before.beep);
-        QCOMPARE(window.config.priorityScan, before.priorityScan);
-        QCOMPARE(window.config.fixFlag, 1);
-        QCOMPARE(window.config.delayTime, QStringLiteral("2.5s"));
-        QCOMPARE(window.config.record(32), fileConfig().record(32));
+        QCOMPARE(window.config().scanList[0], 1);
+        QCOMPARE(window.config().scanList[1], 0);
+        QCOMPARE(window.config().channelScan, before.channelScan);
+        QCOMPARE(window.config().batterySave, before.batterySave);
+        QCOMPARE(window.config().beep, before.beep);
+        QCOMPARE(window.config().priorityScan, before.priorityScan);
+        QCOMPARE(window.config().fixFlag, 1);
+        QCOMPARE(window.config().delayTime, QStringLiteral("2.5s"));
+        QCOMPARE(window.config().record(32), fileConfig().record(32));
     }
 
     // Whatever follows a valid first line: no crash, no hang, no question, fields at their width.
@@ -339,11 +369,11 @@ private slots:
             for (int i = 0; i < n; ++i)
                 data += rng.bounded(3) ? alphabet[rng.bounded(alphabet.size())] : char(rng.bounded(256));
             test::ScriptedPrompts prompts;
-            MainState window(prompts);
-            window.userSetChannelScan(1);
+            MainWindowState window(prompts);
+            window.setChannelScan(1);
             QVERIFY(TF::apply(data, window));
             QVERIFY(prompts.messages.isEmpty());
-            for (const ChannelRecord& rec : window.config.channels)
+            for (const ChannelRecord& rec : window.config().channels)
                 for (Field f : TF::RecordOrder)
                     QCOMPARE(rec.get(f).size(), fieldWidth(f));
         }

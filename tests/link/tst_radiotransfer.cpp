@@ -3,7 +3,7 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "link/RadioTransfer.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>
@@ -22,11 +22,11 @@ struct Rig {
     SerialLink link{std::unique_ptr<PortDevice>(dev)};
     test::ScriptedPrompts prompts;
     test::RecordingView view;
-    MainState state{prompts};
+    MainWindowState state{prompts};
     Rig() { link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat"))); }
     RadioSim& radio() { return dev->radio(); }
     TransferOutcome read() { return ReadFromRadio(link, state, prompts, view); }
-    TransferOutcome write() { return WriteToRadio(link, state.config, prompts, view); }
+    TransferOutcome write() { return WriteToRadio(link, state.config(), prompts, view); }
 };
 
 QByteArray blockAt(const QByteArray& memory, quint16 address) { return memory.mid(address, 8); }
@@ -59,7 +59,7 @@ private slots:
         progress << 33;
         QCOMPARE(r.view.values, progress);
 
-        const RadioConfig& c = r.state.config;
+        const RadioConfig& c = r.state.config();
         QCOMPARE(c.record(1).rxFreq(), QStringLiteral("400.125  "));
         QCOMPARE(c.record(1).rxTone(), QStringLiteral("67   "));
         QCOMPARE(c.record(3).txFreq(), QStringLiteral("         ")); // receive only
@@ -77,17 +77,17 @@ private slots:
         QCOMPARE(c.radioBand, QStringLiteral("400-420MHz"));
 
         // The list in the read's cell forms, and the window's end state.
-        QCOMPARE(r.state.view, ChannelView::Normal);
-        QCOMPARE(r.state.rows[0][1], QStringLiteral("400.12500"));
-        QCOMPARE(r.state.rows[0][3], QStringLiteral("67.0"));
-        QCOMPARE(r.state.rows[3][3], QStringLiteral("D023N"));
-        QCOMPARE(r.state.rows[0][5], QStringLiteral("No  "));
-        QVERIFY(!r.state.controls.Command3);
-        QVERIFY(r.state.controls.Command4);
-        QVERIFY(r.state.controls.Frame10Visible);
-        QVERIFY(!r.state.controls.Frame4);
-        QVERIFY(r.state.controls.Check3[0]); // scan on: the scan list can be edited
-        QCOMPARE(r.state.revertChannelList().size(), 4); // priority scan on: "Priority" offered
+        QCOMPARE(r.state.view(), ChannelView::Normal);
+        QCOMPARE(r.state.rows()[0][1], QStringLiteral("400.12500"));
+        QCOMPARE(r.state.rows()[0][3], QStringLiteral("67.0"));
+        QCOMPARE(r.state.rows()[3][3], QStringLiteral("D023N"));
+        QCOMPARE(r.state.rows()[0][5], QStringLiteral("No  "));
+        QVERIFY(!r.state.controls().normalChannelsEnabled);
+        QVERIFY(r.state.controls().testChannelsEnabled);
+        QVERIFY(r.state.controls().scanListShown);
+        QVERIFY(!r.state.controls().editorEnabled);
+        QVERIFY(r.state.controls().scanSettingsEnabled);         // scan on: the scan list can be edited
+        QCOMPARE(r.state.rules().revertChannelList().size(), 4); // priority scan on: "Priority" offered
 
         // 33 slots and 8 settings blocks read, each acknowledged; nothing written.
         QCOMPARE(r.radio().exchanges(), 1 + 2 * (2 * 33 + 8));
@@ -99,9 +99,9 @@ private slots:
         Rig r;
         QCOMPARE(r.read(), TransferOutcome::Done);
         r.state.pickRow(5);
-        r.state.setEditorText(EditorBox::Combo15, QStringLiteral("405.5"));
+        r.state.setEditorText(EditorBox::RxFreq, QStringLiteral("405.5"));
         r.state.pressOk();
-        const RadioConfig before = r.state.config;
+        const RadioConfig before = r.state.config();
         r.radio().setFaults({});
         r.radio().resetExchanges();
         r.view = {};
@@ -114,7 +114,7 @@ private slots:
         QList<int> progress{0};
         for (int i = 1; i <= 34; ++i) progress << i;
         QCOMPARE(r.view.values, progress);
-        QVERIFY(r.state.config == before);
+        QVERIFY(r.state.config() == before);
 
         // The radio holds exactly the 73 frames, sent in order.
         const auto frames = MemoryImage::writeList(before);
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         Rig r;
-        RadioConfig& c = r.state.config;
+        RadioConfig& c = r.state.config();
         if (check == 1) c.channelScan = 1;
         if (check == 2) c.revertChannel.clear();
         if (check == 3) {
@@ -179,10 +179,10 @@ private slots:
         Rig r;
         r.state.newConfiguration();
         r.state.pickRow(2);
-        r.state.setEditorText(EditorBox::Combo15, QStringLiteral("410"));
+        r.state.setEditorText(EditorBox::RxFreq, QStringLiteral("410"));
         r.state.pressOk();
-        const RadioConfig before = r.state.config;
-        const auto rowsBefore = r.state.rows;
+        const RadioConfig before = r.state.config();
+        const auto rowsBefore = r.state.rows();
         Faults f;
         (fault == QLatin1String("silent") ? f.silentFrom : f.wrongAt) = at;
         r.radio().setFaults(f);
@@ -201,14 +201,14 @@ private slots:
             QVERIFY(!r.view.visible);
         }
         QVERIFY(r.view.enabled);
-        QVERIFY(r.state.config == before);
-        QVERIFY(r.state.rows == rowsBefore);
+        QVERIFY(r.state.config() == before);
+        QVERIFY(r.state.rows() == rowsBefore);
 
         // The port stays open and the next read starts afresh.
         QVERIFY(r.link.portOpen());
         r.radio().setFaults({});
         QCOMPARE(r.read(), TransferOutcome::Done);
-        QCOMPARE(r.state.config.record(1).rxFreq(), QStringLiteral("400.125  "));
+        QCOMPARE(r.state.config().record(1).rxFreq(), QStringLiteral("400.125  "));
     }
 
     void writeFailureStopsAtTheFailedFrame() {
@@ -216,12 +216,12 @@ private slots:
         Faults f;
         f.wrongAt = 10; // the answer to the tenth frame, the BlockB of slot 4: a checkpoint
         r.radio().setFaults(f);
-        const RadioConfig before = r.state.config;
+        const RadioConfig before = r.state.config();
         QCOMPARE(r.write(), TransferOutcome::ConnectionError);
         QCOMPARE(r.prompts.messages.size(), 1);
         QCOMPARE(r.prompts.messages[0].text, QStringLiteral("Error! Check connection!"));
         verifyRestored(r.view);
-        QVERIFY(r.state.config == before);
+        QVERIFY(r.state.config() == before);
         const auto frames = MemoryImage::writeList(before);
         QList<int> sent;
         for (int i = 0; i < 9; ++i) sent << frames[std::size_t(i)].address;

@@ -2,7 +2,7 @@
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -32,10 +32,10 @@ struct Window {
         : link(std::make_unique<SerialPortDevice>()) {
         link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(dir.filePath(QStringLiteral("no-such-port")));
-        form1 = std::make_unique<Form1>(link, prompts);
+        window = std::make_unique<MainWindow>(link, prompts);
     }
     SerialLink link;
-    std::unique_ptr<Form1> form1;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -48,7 +48,7 @@ private slots:
         CancelAfterChoosingFile prompts;
         prompts.file = dir.filePath(QStringLiteral("report.pdf"));
         Window w(prompts, dir);
-        w.form1->MM16->trigger();
+        w.window->findChild<QAction*>(QStringLiteral("MM16"))->trigger();
         QCOMPARE(prompts.printDialogs, 1);
         QVERIFY(prompts.messages.isEmpty());
         QVERIFY(!QFile::exists(prompts.file));
@@ -64,9 +64,9 @@ private slots:
             p.setOutputFileName(pdf);
         };
         Window w(prompts, dir);
-        w.form1->state().config.record(1).store(Field::RxFreq, QStringLiteral("446.25"));
-        w.form1->state().config.record(17).store(Field::RxFreq, QStringLiteral("499.99999"));
-        w.form1->MM16->trigger();
+        w.window->state().config().record(1).store(Field::RxFreq, QStringLiteral("446.25"));
+        w.window->state().config().record(17).store(Field::RxFreq, QStringLiteral("499.99999"));
+        w.window->findChild<QAction*>(QStringLiteral("MM16"))->trigger();
 
         QVERIFY(prompts.messages.isEmpty());
         bool ok = false;
@@ -90,7 +90,7 @@ private slots:
             p.setOutputFileName(pdf);
         };
         Window w(prompts, dir);
-        w.form1->MM16->trigger();
+        w.window->findChild<QAction*>(QStringLiteral("MM16"))->trigger();
         QCOMPARE(prompts.printDialogs, 1);
         QVERIFY(prompts.messages.isEmpty());
         QVERIFY(!QFile::exists(pdf));

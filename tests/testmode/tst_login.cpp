@@ -1,7 +1,7 @@
 #include "ScriptedPrompts.h"
 #include "link/Delay.h"
 #include "link/SerialLink.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
 #include "testmode/Dialog.h"
 #include "testmode/TestCredentials.h"
@@ -280,11 +280,12 @@ private slots:
         QTemporaryDir dir;
         link->setPortSettingPath(dir.filePath("Talvo.dat"));
         TestModeFlags::TestModeUnlocked = true; // left over from an earlier run
-        Form1 form(*link, prompts);
+        MainWindow form(*link, prompts);
         QVERIFY(!TestModeFlags::TestModeUnlocked);
-        QCOMPARE(form.edi4->text(), QStringLiteral("Test(&T)..."));
-        QCOMPARE(form.edi4->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-        for (QAction* button : form.Toolbar1->actions())
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->text(), QStringLiteral("Test(&T)..."));
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_T));
+        for (QAction* button : form.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             QVERIFY(!button->text().contains("Test"));
 
         // The notifications stay off while the test windows poll the port.

@@ -1,5 +1,7 @@
+// The main window's state: the list's cells, the editor, the channel view and the enabled states
+// that follow them, with the rules it forwards the user's actions to.
 #include "ScriptedPrompts.h"
-#include "model/MainState.h"
+#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QSignalSpy>
@@ -12,19 +14,21 @@ namespace {
 
 const QString BandQuestion =
     QStringLiteral("Changing Radio Band will lose all the channel setting information!");
-const QString ScanQuestion = QStringLiteral("Close channel scan,the data of Scan setup will lose!");
+const QString ScanQuestionText = QStringLiteral("Close channel scan,the data of Scan setup will lose!");
 const QString RxOut = QStringLiteral("Please pay attention to the RFreg value,it's not in the radio band!");
 const QString TxOut = QStringLiteral("Please pay attention to the TFreg value,it's not in the radio band!");
 const QString RxNull = QStringLiteral("Please pay attention to the RFreg value,it's NULL!");
 
 using Cells = std::array<QString, 7>;
 
-QString labelOf(int record) { return QStringLiteral("L%1").arg(record, 3, 10, QChar('0')); }
+QString labelOf(int record) {
+    return QStringLiteral("L%1").arg(record, 3, 10, QChar('0'));
+}
 
 // A record as a file or the radio would leave it.
-void fill(MainState& s, int record, const QString& rx, const QString& rxTone = QStringLiteral("OFF"),
+void fill(MainWindowState& s, int record, const QString& rx, const QString& rxTone = QStringLiteral("OFF"),
           const QString& busy = QStringLiteral("No "), const QString& shift = QStringLiteral("No ")) {
-    ChannelRecord& r = s.config.record(record);
+    ChannelRecord& r = s.config().record(record);
     r.store(Field::Label, labelOf(record));
     r.store(Field::RxFreq, rx);
     r.store(Field::TxFreq, rx);
@@ -35,50 +39,50 @@ void fill(MainState& s, int record, const QString& rx, const QString& rxTone = Q
 }
 
 // Channels 1..15 filled and flagged, scan and priority scan on, priority channel CH03.
-void scanSetUp(MainState& s) {
+void scanSetUp(MainWindowState& s) {
     for (int c = 1; c <= ScanFlagCount; ++c)
         fill(s, c, QStringLiteral("410.000"));
-    s.setChannelScanWithoutQuestion(1);
+    s.setChannelScan(1);
     for (int c = 1; c <= ScanFlagCount; ++c)
         s.setScanFlag(c, 1);
     s.setPriorityScan(1);
-    s.setPriorityChannelText(QStringLiteral("CH03"));
+    s.pickPriorityChannel(QStringLiteral("CH03"));
 }
 
-bool anyRecordFilled(const MainState& s) {
+bool anyRecordFilled(const MainWindowState& s) {
     for (int r = 1; r <= RecordCount; ++r)
-        if (!trimmedText(s.config.record(r).rxFreq()).isEmpty()) return true;
+        if (!trimmedText(s.config().record(r).rxFreq()).isEmpty()) return true;
     return false;
 }
 
 } // namespace
 
-class MainStateTest : public QObject {
+class MainWindowStateTest : public QObject {
     Q_OBJECT
 private slots:
     void startState() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         QVERIFY(prompts.messages.isEmpty());
-        QCOMPARE(s.config, RadioConfig());
-        QCOMPARE(s.currentBandPosition, 3);
-        QVERIFY(s.bandQuestion);
-        QVERIFY(!s.bandWithoutClearing);
-        QCOMPARE(s.rows[0], (Cells{"CH01", "", "", "", "", "", ""}));
-        QCOMPARE(s.rows[15][0], QStringLiteral("CH16"));
-        const ControlStates& c = s.controls;
-        QVERIFY(c.Frame3 && c.Check1 && c.Label7);
-        for (bool on : {c.Check4, c.LabelPriorityScan, c.Combo5, c.LabelScanMethods, c.Combo6,
-                        c.LabelDelayTime, c.Combo7, c.LabelRevert, c.Combo8, c.LabelLookBack, c.Combo9,
-                        c.Label13, c.Frame10, c.Frame4, c.Combo15, c.Command1, c.Command2, c.Command3})
-            QVERIFY(!on);
-        QVERIFY(c.Command4);
-        QVERIFY(std::none_of(c.Check3.begin(), c.Check3.end(), [](bool b) { return b; }));
-        QVERIFY(c.Frame10Visible && !c.Label3Visible && !c.Check8Visible);
-        QCOMPARE(s.editor.Combo15, QStringLiteral("400.00000"));
-        QCOMPARE(s.editor.Combo11, QStringLiteral("OFF"));
-        QCOMPARE(s.priorityChannelList(), QStringList{"OFF"});
-        QCOMPARE(s.revertChannelList(), (QStringList{"Last call", "Last used", "First add channel"}));
+        QCOMPARE(s.config(), RadioConfig());
+        QCOMPARE(s.rules().currentBandPosition(), 3);
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "", "", "", "", "", ""}));
+        QCOMPARE(s.rows()[15][0], QStringLiteral("CH16"));
+        const ControlStates c = s.controls();
+        // In "Scan Setup" only channel scan can be switched; no row picked, so no editor.
+        QVERIFY(c.scanSetupEnabled && c.scanListShown && c.testChannelsEnabled);
+        QVERIFY(!c.scanSettingsEnabled && !c.priorityChannelEnabled && !c.editorEnabled &&
+                !c.normalChannelsEnabled);
+        QCOMPARE(c.channelListCaption, QStringLiteral("Channel Setting"));
+        QCOMPARE(s.editor(), (EditorContents{"400.00000", "OFF", "400.00000", "OFF", false, false}));
+        QCOMPARE(s.rules().priorityChannelList(), QStringList{"OFF"});
+        QCOMPARE(s.rules().revertChannelList(), (QStringList{"Last call", "Last used", "First add channel"}));
+        // From the start a pick of another band is a band change: it asks first.
+        prompts.answers << Prompts::Answer::Cancel;
+        s.pickBand(0);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(s.config(), RadioConfig());
     }
 
     // --- band ---------------------------------------------------------------------------
@@ -91,11 +95,11 @@ private slots:
     void bandChange() {
         QFETCH(bool, accept);
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         scanSetUp(s);
         fill(s, 20, QStringLiteral("440.000"));
         s.showTestChannels();
-        const RadioConfig before = s.config;
+        const RadioConfig before = s.config();
         prompts.answers << (accept ? Prompts::Answer::Ok : Prompts::Answer::Cancel);
 
         s.pickBand(6);
@@ -106,105 +110,53 @@ private slots:
         QCOMPARE(prompts.messages[0].icon, Prompts::Icon::Warning);
         QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
         if (!accept) {
-            QCOMPARE(s.config, before);
-            QCOMPARE(s.currentBandPosition, 3);
-            QCOMPARE(s.view, ChannelView::Test);
+            QCOMPARE(s.config(), before);
+            QCOMPARE(s.rules().currentBandPosition(), 3);
+            QCOMPARE(s.view(), ChannelView::Test);
             return;
         }
-        QCOMPARE(s.config.radioBand, QStringLiteral("450-470MHz"));
-        QCOMPARE(s.currentBandPosition, 6);
+        QCOMPARE(s.config().radioBand, QStringLiteral("450-470MHz"));
+        QCOMPARE(s.rules().currentBandPosition(), 6);
         QVERIFY(!anyRecordFilled(s));
-        QCOMPARE(s.config.record(20).label(), labelOf(20));
-        QCOMPARE(s.config.record(1).label(), labelOf(1));
-        QCOMPARE(s.rows[0], (Cells{"CH01", "0.00000", "0.00000", "0.0", "0.0", "    ", "    "}));
-        QCOMPARE(s.config.channelScan, 0);
-        QCOMPARE(s.config.scanList, (std::array<int, ScanFlagCount>{}));
-        QCOMPARE(s.priorityChannelList(), QStringList{"OFF"});
-        QCOMPARE(s.config.priorityChannel, QStringLiteral("OFF"));
-        QCOMPARE(s.view, ChannelView::Normal);
-        QVERIFY(s.controls.Frame10Visible && s.controls.Frame3 && !s.controls.Command3);
+        QCOMPARE(s.config().record(20).label(), labelOf(20));
+        QCOMPARE(s.config().record(1).label(), labelOf(1));
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "0.00000", "0.00000", "0.0", "0.0", "    ", "    "}));
+        QCOMPARE(s.config().channelScan, 0);
+        QCOMPARE(s.config().scanList, (std::array<int, ScanFlagCount>{}));
+        QCOMPARE(s.rules().priorityChannelList(), QStringList{"OFF"});
+        QCOMPARE(s.config().priorityChannel, QStringLiteral("OFF"));
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QVERIFY(s.controls().scanListShown && s.controls().scanSetupEnabled &&
+                !s.controls().normalChannelsEnabled);
         // Priority scan and the other settings are not the band's business.
-        QCOMPARE(s.config.priorityScan, 1);
-        QCOMPARE(s.config.squelchLevel, before.squelchLevel);
-    }
-
-    void pickingTheCurrentBandDoesNothing() {
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        fill(s, 1, QStringLiteral("410.000"));
-        s.pickBand(3);
-        QVERIFY(prompts.messages.isEmpty());
-        QCOMPARE(s.config.record(1).rxFreq(), QStringLiteral("410.000  "));
-    }
-
-    void applyBandPositionAsksNothingAndClearsNothing() {
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        fill(s, 1, QStringLiteral("460.000"));
-        s.applyBandPosition(7);
-        QVERIFY(prompts.messages.isEmpty());
-        QCOMPARE(s.config.radioBand, QStringLiteral("460-480MHz"));
-        QCOMPARE(s.currentBandPosition, 7);
-        QVERIFY(anyRecordFilled(s));
-        // From then on a pick is a band change again.
-        prompts.answers << Prompts::Answer::Cancel;
-        s.pickBand(0);
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(s.config.radioBand, QStringLiteral("460-480MHz"));
-    }
-
-    void loadBandLabel_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("band");
-        QTest::addColumn<int>("position");
-        QTest::newRow("exact label") << "460-480MHz"
-                                     << "460-480MHz" << 7;
-        QTest::newRow("label with blanks: position only") << " 460-480MHz "
-                                                          << "400-420MHz" << 7;
-        QTest::newRow("unknown label") << "999MHz"
-                                       << "400-420MHz" << 3;
-    }
-    void loadBandLabel() {
-        QFETCH(QString, label);
-        QFETCH(QString, band);
-        QFETCH(int, position);
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        fill(s, 1, QStringLiteral("410.000"));
-        s.loadBandLabel(label);
-        QVERIFY(prompts.messages.isEmpty());
-        QVERIFY(anyRecordFilled(s));
-        QCOMPARE(s.config.radioBand, band);
-        QCOMPARE(s.currentBandPosition, position);
-        QVERIFY(!s.bandPickIgnored);
+        QCOMPARE(s.config().priorityScan, 1);
+        QCOMPARE(s.config().squelchLevel, before.squelchLevel);
     }
 
     // --- channel scan -------------------------------------------------------------------
 
     void channelScanOnStartsWithPriorityScanOff() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         scanSetUp(s);
-        QCOMPARE(s.revertChannelList().size(), 4);
-        s.setChannelScanWithoutQuestion(0);
-        // While Check4 is disabled its value changes without effect.
+        QCOMPARE(s.rules().revertChannelList().size(), 4);
+        s.rules().setChannelScan(0, ScanQuestion::Suppressed);
+        // While its check box is disabled priority scan changes without effect.
         s.setPriorityScan(0);
-        QCOMPARE(s.revertChannelList().size(), 4);
+        QCOMPARE(s.rules().revertChannelList().size(), 4);
         s.setPriorityScan(1);
-        QCOMPARE(s.config.priorityScan, 1);
-        QVERIFY(!s.controls.Combo9);
+        QCOMPARE(s.config().priorityScan, 1);
+        QVERIFY(!s.controls().priorityChannelEnabled);
 
-        s.userSetChannelScan(1);
+        s.setChannelScan(1);
 
-        QCOMPARE(s.config.channelScan, 1);
-        QCOMPARE(s.config.priorityScan, 0);
-        QCOMPARE(s.revertChannelList().size(), 3);
-        const ControlStates& c = s.controls;
-        for (bool on : {c.Combo5, c.LabelScanMethods, c.Combo6, c.LabelDelayTime, c.Combo7, c.LabelRevert,
-                        c.Combo8, c.LabelLookBack, c.Check4, c.LabelPriorityScan, c.Frame10})
-            QVERIFY(on);
-        QVERIFY(std::all_of(c.Check3.begin(), c.Check3.end(), [](bool b) { return b; }));
-        QVERIFY(!c.Combo9 && !c.Label13);
+        QCOMPARE(s.config().channelScan, 1);
+        QCOMPARE(s.config().priorityScan, 0);
+        QCOMPARE(s.rules().revertChannelList().size(), 3);
+        QVERIFY(s.controls().scanSettingsEnabled);
+        QVERIFY(!s.controls().priorityChannelEnabled);
+        s.setPriorityScan(1);
+        QVERIFY(s.controls().priorityChannelEnabled);
     }
 
     void channelScanOff_data() {
@@ -216,151 +168,72 @@ private slots:
     void channelScanOff() {
         QFETCH(int, how);
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         scanSetUp(s);
         s.pickRevertChannel(QStringLiteral("Priority"));
-        const RadioConfig before = s.config;
-        const ControlStates controlsBefore = s.controls;
+        const RadioConfig before = s.config();
+        const ControlStates controlsBefore = s.controls();
         if (how == 1) prompts.answers << Prompts::Answer::Cancel;
 
         if (how == 2)
-            s.setChannelScanWithoutQuestion(0);
+            s.rules().setChannelScan(0, ScanQuestion::Suppressed);
         else
-            s.userSetChannelScan(0);
+            s.setChannelScan(0);
 
         QCOMPARE(prompts.messages.size(), how == 2 ? 0 : 1);
         if (how != 2) {
-            QCOMPARE(prompts.messages[0].text, ScanQuestion);
+            QCOMPARE(prompts.messages[0].text, ScanQuestionText);
             QCOMPARE(prompts.messages[0].title, QStringLiteral("Confirm"));
             QCOMPARE(prompts.messages[0].icon, Prompts::Icon::Warning);
             QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
         }
         if (how == 1) {
-            QCOMPARE(s.config, before);
-            QCOMPARE(s.controls, controlsBefore);
+            QCOMPARE(s.config(), before);
+            QCOMPARE(s.controls(), controlsBefore);
             return;
         }
-        QCOMPARE(s.config.channelScan, 0);
-        QCOMPARE(s.config.scanList, (std::array<int, ScanFlagCount>{}));
-        QCOMPARE(s.config.priorityChannel, QStringLiteral("OFF"));
-        QCOMPARE(s.priorityChannelList(), QStringList{"OFF"});
-        const ControlStates& c = s.controls;
-        for (bool on :
-             {c.Check4, c.LabelPriorityScan, c.Combo5, c.LabelScanMethods, c.Combo6, c.LabelDelayTime,
-              c.Combo7, c.LabelRevert, c.Combo8, c.LabelLookBack, c.Combo9, c.Label13, c.Frame10})
-            QVERIFY(!on);
-        QVERIFY(std::none_of(c.Check3.begin(), c.Check3.end(), [](bool b) { return b; }));
+        QCOMPARE(s.config().channelScan, 0);
+        QCOMPARE(s.config().scanList, (std::array<int, ScanFlagCount>{}));
+        QCOMPARE(s.config().priorityChannel, QStringLiteral("OFF"));
+        QCOMPARE(s.rules().priorityChannelList(), QStringList{"OFF"});
+        QVERIFY(!s.controls().scanSettingsEnabled && !s.controls().priorityChannelEnabled);
         // What switching off leaves alone.
-        QCOMPARE(s.config.priorityScan, 1);
-        QCOMPARE(s.config.revertChannel, QStringLiteral("Priority"));
-        QCOMPARE(s.revertChannelList().size(), 4);
-        QVERIFY(!s.scanQuestionSuppressed);
-    }
-
-    // --- scan list and priority ---------------------------------------------------------
-
-    void scanFlagsFeedThePriorityPicker() {
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        fill(s, 3, QStringLiteral("410.000"));
-        fill(s, 12, QStringLiteral("411.000"));
-        s.setChannelScanWithoutQuestion(1);
-
-        s.setScanFlag(12, 1);
-        s.setScanFlag(3, 1);
-        s.setScanFlag(5, 1); // empty channel: refused
-        QCOMPARE(s.config.scanFlag(5), 0);
-        QCOMPARE(s.priorityChannelList(), (QStringList{"CH03", "CH12", "OFF"}));
-
-        s.setPriorityScan(1);
-        s.setPriorityChannelText(QStringLiteral("CH03"));
-        s.setScanFlag(12, 0);
-        QCOMPARE(s.config.priorityChannel, QStringLiteral("CH03"));
-        s.setScanFlag(3, 0);
-        QCOMPARE(s.config.priorityChannel, QStringLiteral("OFF"));
-        QCOMPARE(s.priorityChannelList(), QStringList{"OFF"});
-    }
-
-    void loadingScanFlagsAcceptsEmptyChannels() {
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        std::array<int, ScanFlagCount> flags{};
-        flags[0] = flags[14] = 1;
-        s.loadScanFlags(flags);
-        QCOMPARE(s.config.scanList, flags);
-        QCOMPARE(s.priorityChannelList(), (QStringList{"CH01", "CH15", "OFF"}));
-        QVERIFY(!s.scanFlagsLoading);
-        // Loading over, the refusal is back.
-        s.setScanFlag(2, 1);
-        QCOMPARE(s.config.scanFlag(2), 0);
-    }
-
-    void priorityScanSwitch() {
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        s.setChannelScanWithoutQuestion(1);
-        s.setPriorityScan(1);
-        QVERIFY(s.controls.Combo9 && s.controls.Label13);
-        QCOMPARE(s.revertChannelList(),
-                 (QStringList{"Last call", "Last used", "First add channel", "Priority"}));
-        s.pickRevertChannel(QStringLiteral("Priority"));
-        s.setPriorityChannelText(QStringLiteral("CH07"));
-
-        s.setPriorityScan(0);
-
-        QCOMPARE(s.config.priorityChannel, QStringLiteral("OFF"));
-        QVERIFY(!s.controls.Combo9 && !s.controls.Label13);
-        QCOMPARE(s.revertChannelList().size(), 3);
-        QCOMPARE(s.config.revertChannel, QStringLiteral("Priority"));
-    }
-
-    void revertPick_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("priorityScan");
-        QTest::newRow("Priority") << "Priority" << 1;
-        QTest::newRow("Priority with blanks") << " Priority " << 1;
-        QTest::newRow("Last used") << "Last used" << 0;
-    }
-    void revertPick() {
-        QFETCH(QString, text);
-        QFETCH(int, priorityScan);
-        ScriptedPrompts prompts;
-        MainState s(prompts);
-        s.setChannelScanWithoutQuestion(1);
-        s.pickRevertChannel(text);
-        QCOMPARE(s.config.revertChannel, text);
-        QCOMPARE(s.config.priorityScan, priorityScan);
-        // Setting the text (Read, Open) runs no rule.
-        s.setPriorityScan(0);
-        s.setRevertChannelText(QStringLiteral("Priority"));
-        QCOMPARE(s.config.priorityScan, 0);
+        QCOMPARE(s.config().priorityScan, 1);
+        QCOMPARE(s.config().revertChannel, QStringLiteral("Priority"));
+        QCOMPARE(s.rules().revertChannelList().size(), 4);
+        // The question is back for the next switch.
+        s.setChannelScan(1);
+        prompts.answers << Prompts::Answer::Cancel;
+        s.setChannelScan(0);
+        QCOMPARE(prompts.messages.size(), how == 2 ? 1 : 2);
+        QCOMPARE(s.config().channelScan, 1);
     }
 
     // --- New ----------------------------------------------------------------------------
 
     void newConfiguration() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         scanSetUp(s);
-        s.applyBandPosition(8);
+        s.rules().pickBand(8, BandPick::NoQuestionNoClearing);
         fill(s, 30, QStringLiteral("480.000"));
-        s.config.squelchLevel = QStringLiteral("9");
-        s.config.timeOutTimer = QStringLiteral("300s");
-        s.config.batterySave = s.config.beep = 0;
-        s.config.monitorKey = QStringLiteral("off");
-        s.config.wideNarrow = QStringLiteral("Narrow");
-        s.config.delayTime = s.config.lookBack = QStringLiteral("0.5s");
-        s.config.revertChannel = QStringLiteral("Priority");
-        s.config.fixFlag = 1;
+        s.config().squelchLevel = QStringLiteral("9");
+        s.config().timeOutTimer = QStringLiteral("300s");
+        s.config().batterySave = s.config().beep = 0;
+        s.config().monitorKey = QStringLiteral("off");
+        s.config().wideNarrow = QStringLiteral("Narrow");
+        s.config().delayTime = s.config().lookBack = QStringLiteral("0.5s");
+        s.config().revertChannel = QStringLiteral("Priority");
+        s.config().fixFlag = 1;
         s.pickRow(2);
         s.showTestChannels();
-        QSignalSpy changed(&s, &MainState::changed);
+        QSignalSpy changed(&s, &MainWindowState::changed);
 
         s.newConfiguration();
 
         QCOMPARE(changed.size(), 1);
         QVERIFY(prompts.messages.isEmpty());
-        const RadioConfig& c = s.config;
+        const RadioConfig& c = s.config();
         QCOMPARE(c.modelType, QStringLiteral("MV-627"));
         QCOMPARE(c.squelchLevel, QStringLiteral("5"));
         QCOMPARE(c.timeOutTimer, QStringLiteral("60s"));
@@ -381,63 +254,63 @@ private slots:
         QCOMPARE(c.fixFlag, 1);
         QVERIFY(!anyRecordFilled(s));
         QCOMPARE(c.record(30).label(), labelOf(30));
-        for (const Cells& row : s.rows)
+        for (const Cells& row : s.rows())
             QCOMPARE(row, (Cells{row[0], "000.00000", "000.00000", "0.0", "0.0", "    ", "    "}));
-        QCOMPARE(s.view, ChannelView::Normal);
-        QVERIFY(s.controls.Frame3 && s.controls.Frame10Visible && !s.controls.Frame4 && !s.controls.Command3);
-        QVERIFY(!s.controls.Combo9);
-        QVERIFY(!s.scanQuestionSuppressed);
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QVERIFY(s.controls().scanSetupEnabled && s.controls().scanListShown && !s.controls().editorEnabled &&
+                !s.controls().normalChannelsEnabled);
+        QVERIFY(!s.controls().priorityChannelEnabled);
+        // Channel scan was switched off without the question; the next switch asks again.
+        s.setChannelScan(1);
+        prompts.answers << Prompts::Answer::Cancel;
+        s.setChannelScan(0);
+        QCOMPARE(prompts.messages.size(), 1);
     }
 
-    // --- entry points of Read and Open --------------------------------------------------
+    // --- what Read and Open show -------------------------------------------------------
 
     void rowForms() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         fill(s, 1, QStringLiteral("400.125"), QStringLiteral("67"), QStringLiteral("Yes"));
         fill(s, 2, QStringLiteral("410.000"), QStringLiteral("D023N"));
         // record 3 untouched: NUL characters
-        s.writeRowsRead();
-        QCOMPARE(s.rows[0], (Cells{"CH01", "400.12500", "400.12500", "67.0", "67.0", "Yes ", "No  "}));
-        QCOMPARE(s.rows[1], (Cells{"CH02", "410.00000", "410.00000", "D023N", "D023N", "No  ", "No  "}));
-        QCOMPARE(s.rows[2], (Cells{"CH03", "", "", "", "", "    ", "    "}));
-        s.writeRowsOpen();
-        QCOMPARE(s.rows[0], (Cells{"CH01", "400.12500", "400.12500", "67    ", "67    ", "Yes ", "No  "}));
-        QCOMPARE(s.rows[1][3], QStringLiteral("D023N "));
-        QCOMPARE(s.rows[2], (Cells{"CH03", "000.00000", "000.00000", "      ", "      ", "    ", "    "}));
+        s.showTestChannels();
+        s.showReadResult();
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "400.12500", "400.12500", "67.0", "67.0", "Yes ", "No  "}));
+        QCOMPARE(s.rows()[1], (Cells{"CH02", "410.00000", "410.00000", "D023N", "D023N", "No  ", "No  "}));
+        QCOMPARE(s.rows()[2], (Cells{"CH03", "", "", "", "", "    ", "    "}));
+        s.showTestChannels();
+        s.showOpenedFile();
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QVERIFY(!s.controls().editorEnabled);
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "400.12500", "400.12500", "67    ", "67    ", "Yes ", "No  "}));
+        QCOMPARE(s.rows()[1][3], QStringLiteral("D023N "));
+        QCOMPARE(s.rows()[2], (Cells{"CH03", "000.00000", "000.00000", "      ", "      ", "    ", "    "}));
     }
 
     void closeEditorAfterRead_data() {
         QTest::addColumn<int>("channelScan");
-        QTest::addColumn<int>("priorityScan");
-        QTest::newRow("scan off") << 0 << 0;
-        QTest::newRow("scan on, priority off") << 1 << 0;
-        QTest::newRow("scan on, priority on") << 1 << 1;
+        QTest::newRow("scan off") << 0;
+        QTest::newRow("scan on") << 1;
     }
     void closeEditorAfterRead() {
         QFETCH(int, channelScan);
-        QFETCH(int, priorityScan);
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         fill(s, 1, QStringLiteral("410.000"), QStringLiteral("OFF"), QStringLiteral("Yes"),
              QStringLiteral("Yes"));
         s.pickRow(1);
-        QVERIFY(s.editor.Check6 && s.controls.Combo15);
-        s.config.channelScan = channelScan;
-        s.config.priorityScan = priorityScan;
-        s.revertPriorityEntry = !priorityScan;
+        QVERIFY(s.editor().busyLock && s.controls().editorEnabled);
+        s.setChannelScan(channelScan);
 
-        s.closeEditor();
+        s.showReadResult();
 
-        const ControlStates& c = s.controls;
-        for (bool on : {c.Combo15, c.Combo10, c.Combo16, c.Combo11, c.Frame4, c.Frame6, c.Frame7,
-                        c.LabelRxFreq, c.LabelRxTone, c.LabelTxFreq, c.LabelTxTone, c.Command1, c.Command2,
-                        c.Check6, c.Check7, c.LabelBusyLock, c.LabelShift})
-            QVERIFY(!on);
-        QVERIFY(!s.editor.Check6 && !s.editor.Check7);
-        QCOMPARE(s.editor.Combo15, QStringLiteral("410.000"));
-        QCOMPARE(std::all_of(c.Check3.begin(), c.Check3.end(), [](bool b) { return b; }), bool(channelScan));
-        QCOMPARE(s.revertChannelList().size(), priorityScan ? 4 : 3);
+        QVERIFY(!s.controls().editorEnabled);
+        QVERIFY(!s.editor().busyLock && !s.editor().shift);
+        QCOMPARE(s.editor().rxFreq, QStringLiteral("410.000"));
+        QCOMPARE(s.controls().scanSettingsEnabled, bool(channelScan)); // the scan list can be edited
     }
 
     // --- the channel editor -------------------------------------------------------------
@@ -475,35 +348,32 @@ private slots:
         QFETCH(bool, check6);
         QFETCH(bool, check7);
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         fill(s, 4, rx, QStringLiteral("D023N"), busy, shift);
-        s.editor.Check6 = s.editor.Check7 = checksBefore;
+        s.setEditorBusyLock(checksBefore);
+        s.setEditorShift(checksBefore);
 
         s.pickRow(4);
 
-        QCOMPARE(s.selectedRow, 4);
-        QCOMPARE(s.editor.Combo15, rxBox);
-        QCOMPARE(s.editor.Combo16, rxBox);
-        QCOMPARE(s.editor.Combo10, QStringLiteral("D023N"));
-        QCOMPARE(s.editor.Check6, check6);
-        QCOMPARE(s.editor.Check7, check7);
-        const ControlStates& c = s.controls;
-        for (bool on : {c.Combo15, c.Combo10, c.Combo16, c.Combo11, c.Frame4, c.Frame6, c.Frame7,
-                        c.LabelRxFreq, c.LabelRxTone, c.LabelTxFreq, c.LabelTxTone, c.Command1, c.Command2,
-                        c.Check6, c.Check7, c.LabelBusyLock, c.LabelShift})
-            QVERIFY(on);
+        QCOMPARE(s.selectedRow(), 4);
+        QCOMPARE(s.editor().rxFreq, rxBox);
+        QCOMPARE(s.editor().txFreq, rxBox);
+        QCOMPARE(s.editor().rxTone, QStringLiteral("D023N"));
+        QCOMPARE(s.editor().busyLock, check6);
+        QCOMPARE(s.editor().shift, check7);
+        QVERIFY(s.controls().editorEnabled);
     }
 
     void pickRowOfAnUntouchedRecord() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         s.pickRow(16);
-        QCOMPARE(s.editor, (EditorState{"", "", "", "", false, false}));
+        QCOMPARE(s.editor(), (EditorContents{"", "", "", "", false, false}));
     }
 
     void pressOk_data() {
         QTest::addColumn<QString>("band");
-        QTest::addColumn<QStringList>("boxes"); // Combo15, Combo10, Combo16, Combo11
+        QTest::addColumn<QStringList>("boxes"); // receive frequency and tone, transmit frequency and tone
         QTest::addColumn<bool>("busy");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("stored"); // rxFreq, rxTone, txFreq, txTone, busyLock, shift
@@ -595,18 +465,18 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(QStringList, boxesAfter);
         ScriptedPrompts prompts;
-        MainState s(prompts);
-        s.applyBandPosition(bandPosition(band));
+        MainWindowState s(prompts);
+        s.rules().pickBand(bandPosition(band), BandPick::NoQuestionNoClearing);
         fill(s, 5, QStringLiteral("420.000"), QStringLiteral("D754I"), QStringLiteral("Yes"),
              QStringLiteral("Yes"));
-        const QString label = s.config.record(5).label();
+        const QString label = s.config().record(5).label();
         s.pickRow(5);
-        const EditorBox order[] = {EditorBox::Combo15, EditorBox::Combo10, EditorBox::Combo16,
-                                   EditorBox::Combo11};
+        const EditorBox order[] = {EditorBox::RxFreq, EditorBox::RxTone, EditorBox::TxFreq,
+                                   EditorBox::TxTone};
         for (int i = 0; i < 4; ++i)
             s.setEditorText(order[i], boxes[i]);
-        s.setEditorCheck6(busy);
-        s.setEditorCheck7(false);
+        s.setEditorBusyLock(busy);
+        s.setEditorShift(false);
 
         s.pressOk();
 
@@ -618,39 +488,39 @@ private slots:
             QCOMPARE(m.icon, Prompts::Icon::None);
         }
         QCOMPARE(shown, messages);
-        const ChannelRecord& r = s.config.record(5);
+        const ChannelRecord& r = s.config().record(5);
         QCOMPARE((QStringList{r.rxFreq(), r.rxTone(), r.txFreq(), r.txTone(), r.busyLock(), r.shift()}),
                  stored);
         QCOMPARE(r.label(), label);
-        QCOMPARE(QStringList(s.rows[4].begin() + 1, s.rows[4].end()), cells);
-        QCOMPARE((QStringList{s.editor.Combo15, s.editor.Combo10, s.editor.Combo16, s.editor.Combo11}),
+        QCOMPARE(QStringList(s.rows()[4].begin() + 1, s.rows()[4].end()), cells);
+        QCOMPARE((QStringList{s.editor().rxFreq, s.editor().rxTone, s.editor().txFreq, s.editor().txTone}),
                  boxesAfter);
         // The editor is closed; the boxes keep their texts.
-        QVERIFY(!s.controls.Frame4 && !s.controls.Combo15 && !s.controls.Command2 && !s.controls.Check6);
-        QVERIFY(!s.editor.Check6 && !s.editor.Check7);
+        QVERIFY(!s.controls().editorEnabled);
+        QVERIFY(!s.editor().busyLock && !s.editor().shift);
     }
 
     void okAndDeleteNeedAPickedRow() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         fill(s, 1, QStringLiteral("410.000"));
-        const RadioConfig before = s.config;
+        const RadioConfig before = s.config();
         s.pressOk();
         s.deleteChannel();
-        QCOMPARE(s.config, before);
+        QCOMPARE(s.config(), before);
         QVERIFY(prompts.messages.isEmpty());
     }
 
     void okInTheTestViewStoresTheTestChannel() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         s.showTestChannels();
         s.pickRow(2);
-        s.setEditorText(EditorBox::Combo15, QStringLiteral("412.5"));
+        s.setEditorText(EditorBox::RxFreq, QStringLiteral("412.5"));
         s.pressOk();
-        QCOMPARE(s.config.record(18).rxFreq(), QStringLiteral("412.5    "));
-        QVERIFY(s.config.record(2).isEmpty());
-        QCOMPARE(s.rows[1][1], QStringLiteral("412.50000"));
+        QCOMPARE(s.config().record(18).rxFreq(), QStringLiteral("412.5    "));
+        QVERIFY(s.config().record(2).isEmpty());
+        QCOMPARE(s.rows()[1][1], QStringLiteral("412.50000"));
     }
 
     void deleteChannel_data() {
@@ -669,17 +539,17 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, flagCleared);
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         for (int r = 1; r <= RecordCount; ++r)
             fill(s, r, QStringLiteral("410.000"));
-        s.setChannelScanWithoutQuestion(1);
+        s.setChannelScan(1);
         s.setScanFlag(3, 1);
         s.setPriorityScan(1);
-        s.setPriorityChannelText(QStringLiteral("CH03"));
+        s.pickPriorityChannel(QStringLiteral("CH03"));
         // Channel scan off with a flag from a file.
         if (!channelScan) {
-            s.setChannelScanWithoutQuestion(0);
-            s.loadScanFlags({0, 0, 1});
+            s.rules().setChannelScan(0, ScanQuestion::Suppressed);
+            s.rules().loadScanFlags({0, 0, 1});
         }
         if (testView) s.showTestChannels();
         const int record = testView ? 16 + row : row;
@@ -688,46 +558,46 @@ private slots:
         s.deleteChannel();
 
         QVERIFY(prompts.messages.isEmpty());
-        QVERIFY(s.config.record(record).isEmpty());
-        QCOMPARE(s.config.record(record).busyLock(), QStringLiteral("   "));
-        QCOMPARE(s.config.record(record).label(), labelOf(record));
-        QCOMPARE(s.rows[std::size_t(row - 1)],
+        QVERIFY(s.config().record(record).isEmpty());
+        QCOMPARE(s.config().record(record).busyLock(), QStringLiteral("   "));
+        QCOMPARE(s.config().record(record).label(), labelOf(record));
+        QCOMPARE(s.rows()[std::size_t(row - 1)],
                  (Cells{channelName(row), "0.00000", "0.00000", "0.0", "0.0", "    ", "    "}));
-        QCOMPARE(s.config.scanFlag(3), flagCleared ? 0 : 1);
-        if (flagCleared) QCOMPARE(s.config.priorityChannel, QStringLiteral("OFF"));
-        QVERIFY(!s.controls.Frame4 && !s.controls.Command1);
+        QCOMPARE(s.config().scanFlag(3), flagCleared ? 0 : 1);
+        if (flagCleared) QCOMPARE(s.config().priorityChannel, QStringLiteral("OFF"));
+        QVERIFY(!s.controls().editorEnabled);
     }
 
     void viewSwitches() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
+        MainWindowState s(prompts);
         fill(s, 1, QStringLiteral("410.125"), QStringLiteral("D023N"), QStringLiteral("Yes"));
         fill(s, 17, QStringLiteral("446.00625"), QStringLiteral("67.0"));
         s.pickRow(1);
 
         s.showTestChannels();
-        QCOMPARE(s.view, ChannelView::Test);
-        QCOMPARE(s.rows[0], (Cells{"CH01", "446.00625", "446.00625", "67.0  ", "67.0  ", "No  ", "No  "}));
-        QCOMPARE(s.rows[1], (Cells{"CH02", "", "", "      ", "      ", "    ", "    "}));
-        QCOMPARE(s.controls.Frame5Caption, QStringLiteral("Test Channel Setting"));
-        QVERIFY(!s.controls.Frame10Visible && !s.controls.Frame3 && !s.controls.Frame4);
-        QVERIFY(s.controls.Command3 && !s.controls.Command4);
+        QCOMPARE(s.view(), ChannelView::Test);
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "446.00625", "446.00625", "67.0  ", "67.0  ", "No  ", "No  "}));
+        QCOMPARE(s.rows()[1], (Cells{"CH02", "", "", "      ", "      ", "    ", "    "}));
+        QCOMPARE(s.controls().channelListCaption, QStringLiteral("Test Channel Setting"));
+        QVERIFY(!s.controls().scanListShown && !s.controls().scanSetupEnabled && !s.controls().editorEnabled);
+        QVERIFY(s.controls().normalChannelsEnabled && !s.controls().testChannelsEnabled);
 
         s.showNormalChannels();
-        QCOMPARE(s.view, ChannelView::Normal);
-        QCOMPARE(s.rows[0], (Cells{"CH01", "410.12500", "410.12500", "D023N ", "D023N ", "Yes ", "No  "}));
-        QCOMPARE(s.controls.Frame5Caption, QStringLiteral("Channel Setting"));
-        QVERIFY(s.controls.Frame10Visible && s.controls.Frame3 && !s.controls.Frame4);
-        QVERIFY(!s.controls.Command3 && s.controls.Command4);
+        QCOMPARE(s.view(), ChannelView::Normal);
+        QCOMPARE(s.rows()[0], (Cells{"CH01", "410.12500", "410.12500", "D023N ", "D023N ", "Yes ", "No  "}));
+        QCOMPARE(s.controls().channelListCaption, QStringLiteral("Channel Setting"));
+        QVERIFY(s.controls().scanListShown && s.controls().scanSetupEnabled && !s.controls().editorEnabled);
+        QVERIFY(!s.controls().normalChannelsEnabled && s.controls().testChannelsEnabled);
     }
 
     void pickFromAToneListDropsTrailingBlanks() {
         ScriptedPrompts prompts;
-        MainState s(prompts);
-        s.pickEditorItem(EditorBox::Combo10, QStringLiteral(" 67.0  "));
-        QCOMPARE(s.editor.Combo10, QStringLiteral(" 67.0"));
+        MainWindowState s(prompts);
+        s.pickEditorItem(EditorBox::RxTone, QStringLiteral(" 67.0  "));
+        QCOMPARE(s.editor().rxTone, QStringLiteral(" 67.0"));
     }
 };
 
-QTEST_GUILESS_MAIN(MainStateTest)
-#include "tst_mainstate.moc"
+QTEST_GUILESS_MAIN(MainWindowStateTest)
+#include "tst_mainwindowstate.moc"

@@ -2,7 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
 
 #include <QAction>
@@ -13,7 +13,17 @@
 
 using namespace mv627;
 
-class Form1ShellTest : public QObject {
+namespace {
+
+QAction* action(MainWindow& form, const char* name) {
+    QAction* a = form.findChild<QAction*>(QLatin1String(name));
+    if (!a) qFatal("no action %s", name);
+    return a;
+}
+
+} // namespace
+
+class MainWindowShellTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpOpensTheSavedPort() {
@@ -27,7 +37,7 @@ private slots:
         SerialLink link{std::unique_ptr<PortDevice>(dev)};
         link.setPortSettingPath(file.fileName());
         test::ScriptedPrompts prompts;
-        Form1 form(link, prompts);
+        MainWindow form(link, prompts);
         QCOMPARE(form.windowTitle(), QStringLiteral("Talvo MV-627 Program Software V1.41"));
         QCOMPARE(int(link.PortNumber), 7);
         QVERIFY(link.portOpen());
@@ -35,8 +45,8 @@ private slots:
         qunsetenv("MV627_COM7");
 
         // Exit ends the program without the close step: the port is not closed by it.
-        QSignalSpy exit(&form, &Form1::exitRequested);
-        form.mm15->trigger();
+        QSignalSpy exit(&form, &MainWindow::exitRequested);
+        action(form, "mm15")->trigger();
         QCOMPARE(exit.count(), 1);
         QVERIFY(link.portOpen());
         // The close box closes the port.
@@ -50,23 +60,29 @@ private slots:
         SerialLink link(std::make_unique<sim::SimPortDevice>());
         link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         test::ScriptedPrompts prompts;
-        Form1 form(link, prompts);
+        MainWindow form(link, prompts);
         const struct {
             QAction* action;
             const char* text;
             const char* shortcut;
-        } items[] = {{form.MM11, "New(&N)", "Ctrl+N"},           {form.mm12, "Open(&O)...", "Ctrl+O"},
-                     {form.mm13, "Save(&S)...", "Ctrl+S"},       {form.mm14, "Save As(&A)...", "Ctrl+A"},
-                     {form.MM16, "Print(&P)...", "Ctrl+P"},      {form.mm15, "Exit(&X)", "Ctrl+X"},
-                     {form.edi1, "Read from radio(&R)", "Ctrl+R"}, {form.edi2, "Write to radio(&W)", "Ctrl+W"},
-                     {form.edi4, "Test(&T)...", "Ctrl+T"},       {form.portset, "Port Setup...", ""},
-                     {form.help1, "Help(&H)....", ""},           {form.help2, "About(&A)....", ""}};
+        } items[] = {{action(form, "MM11"), "New(&N)", "Ctrl+N"},
+                     {action(form, "mm12"), "Open(&O)...", "Ctrl+O"},
+                     {action(form, "mm13"), "Save(&S)...", "Ctrl+S"},
+                     {action(form, "mm14"), "Save As(&A)...", "Ctrl+A"},
+                     {action(form, "MM16"), "Print(&P)...", "Ctrl+P"},
+                     {action(form, "mm15"), "Exit(&X)", "Ctrl+X"},
+                     {action(form, "edi1"), "Read from radio(&R)", "Ctrl+R"},
+                     {action(form, "edi2"), "Write to radio(&W)", "Ctrl+W"},
+                     {action(form, "edi4"), "Test(&T)...", "Ctrl+T"},
+                     {action(form, "portset"), "Port Setup...", ""},
+                     {action(form, "help1"), "Help(&H)....", ""},
+                     {action(form, "help2"), "About(&A)....", ""}};
         for (const auto& item : items) {
             QCOMPARE(item.action->text(), QLatin1String(item.text));
             QCOMPARE(item.action->shortcut().toString(), QLatin1String(item.shortcut));
         }
         QStringList keys, captions;
-        for (QAction* a : form.Toolbar1->actions()) {
+        for (QAction* a : form.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
             keys << a->data().toString();
             captions << a->text();
         }
@@ -75,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1ShellTest)
-#include "tst_form1shell.moc"
+QTEST_MAIN(MainWindowShellTest)
+#include "tst_mainwindowshell.moc"

@@ -1,0 +1,128 @@
+#pragma once
+// The main window: the settings panels, the channel list and editor, the menus and toolbar
+// that start every command, and the status area of reading and writing. The controls show
+// MainWindowState and forward the user's actions to it. Each control keeps its old name as its
+// objectName (Combo14, Check6, Command3, MM11, Frame10, ...), by which tests find it.
+
+#include "link/TransferView.h"
+#include "model/ChannelEditor.h"
+#include "model/MainWindowState.h"
+#include "model/RadioConfig.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+
+namespace mv627 {
+
+class HelpWindow;
+class Prompts;
+class SerialLink;
+
+class MainWindow : public QMainWindow, public TransferView {
+    Q_OBJECT
+    MainWindowState state_;
+
+public:
+    MainWindow(SerialLink& link, Prompts& prompts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What the window shows, and the rules behind it.
+    MainWindowState& state() { return state_; }
+
+    // TransferView
+    void setWindowEnabled(bool enabled) override;
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressValue(int value) override;
+    void setProgressVisible(bool visible) override;
+    void setStatusText(const QString& text) override;
+
+    // Twips to pixels. The window is drawn a quarter larger than at 15 twips a pixel, so that
+    // today's default fonts fit the places the controls were given.
+    static constexpr int px(int twips) { return twips / 12; }
+
+public slots:
+    // The menu and toolbar commands.
+    void onNew();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    void onPrint();
+    void onExit();
+    void onRead();
+    void onWrite();
+    void onTest();
+    void onPortSetup();
+    void onHelp();
+    void onAbout();
+
+signals:
+    // Exit: the program ends at once without the close step.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildLayout();
+    void load();
+    void bindControls();
+    // Shows the state in every control it governs.
+    void showState();
+    void onRowSelectionChanged();
+    std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
+
+    // --- the settings panels ---------------------------------------------------------------
+    QToolBar* toolBar_ = nullptr;
+    QGroupBox* scanSetupFrame_ = nullptr; // "Scan Setup"
+    QComboBox *modelPicker_ = nullptr, *bandPicker_ = nullptr, *wideNarrowPicker_ = nullptr;
+    QComboBox *squelchPicker_ = nullptr, *timeOutPicker_ = nullptr, *monitorKeyPicker_ = nullptr;
+    QCheckBox *batterySaveBox_ = nullptr, *beepBox_ = nullptr;
+    QCheckBox *channelScanBox_ = nullptr, *priorityScanBox_ = nullptr;
+    QComboBox *scanMethodPicker_ = nullptr, *delayTimePicker_ = nullptr, *lookBackPicker_ = nullptr;
+    QComboBox *revertPicker_ = nullptr, *priorityChannelPicker_ = nullptr;
+    QLabel *priorityScanLabel_ = nullptr, *scanMethodLabel_ = nullptr, *delayTimeLabel_ = nullptr;
+    QLabel *lookBackLabel_ = nullptr, *revertLabel_ = nullptr, *priorityChannelLabel_ = nullptr;
+    QCheckBox* fixBox_ = nullptr;        // never shown
+    QGroupBox* scanListFrame_ = nullptr; // "Select ScanCHL"
+    std::array<QCheckBox*, ScanFlagCount> scanFlagBoxes_{};
+
+    // --- the channel editor and list -------------------------------------------------------
+    QGroupBox* editorFrame_ = nullptr; // "Edit Channel": disabled, it disables all it holds
+    QComboBox *rxFreqBox_ = nullptr, *rxToneBox_ = nullptr, *txFreqBox_ = nullptr, *txToneBox_ = nullptr;
+    QCheckBox *busyLockBox_ = nullptr, *shiftBox_ = nullptr;
+    QPushButton *deleteButton_ = nullptr, *okButton_ = nullptr;
+    QGroupBox* channelFrame_ = nullptr; // "Channel Setting" or "Test Channel Setting"
+    QTreeWidget* channelList_ = nullptr;
+    QPushButton *normalChannelsButton_ = nullptr, *testChannelsButton_ = nullptr;
+
+    // --- the status area of reading and writing --------------------------------------------
+    QLabel* statusLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+
+    // --- the menu items --------------------------------------------------------------------
+    QAction *newAction_ = nullptr, *openAction_ = nullptr, *saveAction_ = nullptr, *saveAsAction_ = nullptr;
+    QAction *printAction_ = nullptr, *exitAction_ = nullptr;
+    QAction *readAction_ = nullptr, *writeAction_ = nullptr, *testAction_ = nullptr;
+    QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;
+
+    QPointer<HelpWindow> helpWindow_; // closing it deletes it
+
+    SerialLink& link_;
+    Prompts& prompts_;
+};
+
+} // namespace mv627

@@ -1,0 +1,299 @@
+#include "NullDevice.h"
+#include "ScriptedPrompts.h"
+#include "link/SerialLink.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace mv627;
+using test::ScriptedPrompts;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedPrompts> prompts_;
+    std::unique_ptr<SerialLink> link_;
+    std::unique_ptr<MainWindow> form_;
+
+    MainWindow& f() { return *form_; }
+    // Controls by their object names.
+    template <typename T> T* find(const QString& name) {
+        T* w = form_->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QComboBox* box(const char* name) { return find<QComboBox>(QLatin1String(name)); }
+    QCheckBox* check(const char* name) { return find<QCheckBox>(QLatin1String(name)); }
+    QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
+    QWidget* widget(const char* name) { return find<QWidget>(QLatin1String(name)); }
+    QGroupBox* frame(const char* name) { return find<QGroupBox>(QLatin1String(name)); }
+    QTreeWidget* list() { return find<QTreeWidget>(QStringLiteral("ListView1")); }
+
+    QStringList cells(int row) {
+        QStringList out;
+        QTreeWidgetItem* item = list()->topLevelItem(row - 1);
+        for (int c = 0; c < 7; ++c)
+            out << item->text(c);
+        return out;
+    }
+    void pickRow(int row) {
+        QTreeWidget* channels = list();
+        const QRect rect = channels->visualItemRect(channels->topLevelItem(row - 1));
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // Picks the row, types the two frequencies and clicks OK.
+    void enterChannel(int row, const QString& rx, const QString& tx) {
+        pickRow(row);
+        QTest::keyClicks(box("Combo15"), rx);
+        QTest::keyClicks(box("Combo16"), tx);
+        button("Command2")->click();
+    }
+    QStringList items(QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+
+private slots:
+    void init() {
+        prompts_ = std::make_unique<ScriptedPrompts>();
+        link_ = std::make_unique<SerialLink>(std::make_unique<test::NullDevice>());
+        link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
+        form_ = std::make_unique<MainWindow>(*link_, *prompts_);
+        form_->show();
+    }
+    void cleanup() {
+        form_.reset();
+        link_.reset();
+        prompts_.reset();
+    }
+
+    // The boxes discard Ctrl keys, yet Ctrl+A (Save As) and Ctrl+X (Exit), which a line edit
+    // would keep for itself, still reach the menu while a box has the focus.
+    void menuShortcutsFromAnEditorBox() {
+        QApplication::setActiveWindow(form_.get());
+        pickRow(3);
+        box("Combo15")->setFocus();
+        QTest::keyClick(box("Combo15")->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(prompts_->dialogTitles, QStringList{QStringLiteral("Save as")});
+        QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
+        QTest::keyClick(box("Combo10")->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+    }
+
+    void initialState() {
+        QVERIFY(prompts_->messages.isEmpty());
+        QCOMPARE(list()->topLevelItemCount(), 16);
+        for (int r = 1; r <= 16; ++r)
+            QCOMPARE(cells(r), (QStringList{channelName(r), "", "", "", "", "", ""}));
+        QCOMPARE(box("Combo14")->currentText(), QStringLiteral("400-420MHz"));
+        QCOMPARE(box("Combo5")->currentText(), QStringLiteral("Carrier Operated Scanning"));
+        QCOMPARE(box("Combo9")->currentText(), QStringLiteral("OFF"));
+        QVERIFY(frame("Frame1")->isEnabled() && frame("Frame2")->isEnabled() && box("Combo2")->isEnabled());
+        QVERIFY(check("Check1")->isEnabled() && widget("Label7")->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 check("Check4"), box("Combo5"), box("Combo6"), box("Combo7"), box("Combo8"), box("Combo9"),
+                 widget("LabelScanMethods"), widget("LabelPriorityScan"), widget("Label13"),
+                 widget("LabelDelayTime"), widget("LabelLookBack"), widget("LabelRevert"), frame("Frame4"),
+                 box("Combo15"), button("Command2"), button("Command3"), frame("Frame10"), check("Check3_0"),
+                 check("Check3_14")})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(list()->isEnabled() && button("Command4")->isEnabled());
+        QVERIFY(!check("Check8")->isVisible() && !widget("Label3")->isVisible());
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("400.00000"));
+        QCOMPARE(box("Combo16")->currentText(), QStringLiteral("400.00000"));
+        QCOMPARE(box("Combo10")->currentText(), QStringLiteral("OFF"));
+        QCOMPARE(box("Combo11")->currentText(), QStringLiteral("OFF"));
+    }
+
+    void typeAndOk() {
+        pickRow(1);
+        QVERIFY(frame("Frame4")->isEnabled() && box("Combo15")->isEnabled() &&
+                button("Command2")->isEnabled());
+        QCOMPARE(box("Combo15")->currentText(), QString()); // a record never written reads as empty
+
+        QTest::keyClicks(box("Combo15"), QStringLiteral("4a5-0. 003001"));
+        QCOMPARE(box("Combo15")->currentText(),
+                 QStringLiteral("450.00300")); // letters, blanks, 10th digit refused
+        QTest::keyClick(box("Combo15"), Qt::Key_Backspace);
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("450.0030"));
+        QTest::keyClick(box("Combo15"), Qt::Key_0);
+        box("Combo15")->lineEdit()->selectAll();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("450.003"));
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("450.003"));
+        QTest::keyClicks(box("Combo10"), QStringLiteral("88.551"));
+        QCOMPARE(box("Combo10")->currentText(), QStringLiteral("88.55"));
+        QTest::keyClicks(box("Combo16"), QStringLiteral("410"));
+        QTest::keyClick(box("Combo11"), Qt::Key_Down); // a pick from the tone list
+        QCOMPARE(box("Combo11")->currentText(), QStringLiteral("67.0"));
+        check("Check6")->click();
+
+        button("Command2")->click();
+
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text,
+                 QStringLiteral("Please pay attention to the RFreg value,it's not in the radio band!"));
+        QCOMPARE(cells(1), (QStringList{"CH01", "450.00500", "410.00000", "88.5", "67.0", "Yes ", "No  "}));
+        QCOMPARE(f().state().config().record(1).rxFreq(), QStringLiteral("450.005  "));
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("450.005"));
+        QCOMPARE(box("Combo10")->currentText(), QStringLiteral("88.5"));
+        QVERIFY(!frame("Frame4")->isEnabled() && !button("Command2")->isEnabled());
+        QVERIFY(!check("Check6")->isChecked());
+    }
+
+    void okWarnings_data() {
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("receive out of band")
+            << "500"
+            << "410"
+            << "Please pay attention to the RFreg value,it's not in the radio band!";
+        QTest::newRow("transmit out of band")
+            << "410"
+            << "399"
+            << "Please pay attention to the TFreg value,it's not in the radio band!";
+        QTest::newRow("receive empty") << ""
+                                       << "410"
+                                       << "Please pay attention to the RFreg value,it's NULL!";
+    }
+    void okWarnings() {
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(QString, message);
+        enterChannel(2, rx, tx);
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text, message);
+        QCOMPARE(prompts_->messages[0].title, QStringLiteral("Message"));
+        QCOMPARE(prompts_->messages[0].buttons, Prompts::Buttons::Ok);
+        QCOMPARE(prompts_->messages[0].icon, Prompts::Icon::None);
+        QVERIFY(!frame("Frame4")->isEnabled()); // a warning does not stop OK
+    }
+
+    void deleteClearsTheRowAndItsScanFlag() {
+        enterChannel(3, QStringLiteral("410"), QStringLiteral("410"));
+        check("Check1")->click();
+        QVERIFY(check("Check3_2")->isEnabled());
+        check("Check3_2")->click();
+        check("Check3_1")->click(); // channel 2 is empty: refused
+        QVERIFY(check("Check3_2")->isChecked() && !check("Check3_1")->isChecked());
+        QCOMPARE(items(box("Combo9")), (QStringList{"CH03", "OFF"}));
+
+        pickRow(3);
+        button("Command1")->click();
+
+        QVERIFY(prompts_->messages.isEmpty());
+        QCOMPARE(cells(3), (QStringList{"CH03", "0.00000", "0.00000", "0.0", "0.0", "    ", "    "}));
+        QVERIFY(!check("Check3_2")->isChecked());
+        QCOMPARE(items(box("Combo9")), QStringList{"OFF"});
+        QVERIFY(!frame("Frame4")->isEnabled());
+    }
+
+    void switchViews() {
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+
+        button("Command4")->click();
+        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Test Channel Setting"));
+        QVERIFY(!frame("Frame10")->isVisible() && !frame("Frame3")->isEnabled() &&
+                !check("Check1")->isEnabled());
+        QVERIFY(button("Command3")->isEnabled() && !button("Command4")->isEnabled());
+        QCOMPARE(cells(1), (QStringList{"CH01", "", "", "      ", "      ", "    ", "    "}));
+        enterChannel(1, QStringLiteral("440"), QStringLiteral("440"));
+        QCOMPARE(f().state().config().record(17).rxFreq(), QStringLiteral("440.     "));
+
+        button("Command3")->click();
+        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Channel Setting"));
+        QVERIFY(frame("Frame10")->isVisible() && frame("Frame3")->isEnabled());
+        QVERIFY(!button("Command3")->isEnabled() && button("Command4")->isEnabled() &&
+                !frame("Frame4")->isEnabled());
+        QCOMPARE(cells(1),
+                 (QStringList{"CH01", "410.00000", "410.00000", "OFF   ", "OFF   ", "No  ", "No  "}));
+    }
+
+    void bandChange_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void bandChange() {
+        QFETCH(bool, accept);
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+        prompts_->answers << (accept ? Prompts::Answer::Ok : Prompts::Answer::Cancel);
+
+        QTest::keyClick(box("Combo14"), Qt::Key_Down);
+
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text,
+                 QStringLiteral("Changing Radio Band will lose all the channel setting information!"));
+        QCOMPARE(prompts_->messages[0].title, QStringLiteral("Confirm"));
+        QCOMPARE(box("Combo14")->currentText(),
+                 accept ? QStringLiteral("406-430MHz") : QStringLiteral("400-420MHz"));
+        QCOMPARE(cells(1)[1], accept ? QStringLiteral("0.00000") : QStringLiteral("410.00000"));
+    }
+
+    void channelScanOffCancelled() {
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+        check("Check1")->click();
+        QVERIFY(box("Combo5")->isEnabled() && check("Check4")->isEnabled() && !box("Combo9")->isEnabled());
+        check("Check3_0")->click();
+        check("Check4")->click();
+        QVERIFY(box("Combo9")->isEnabled() && widget("Label13")->isEnabled());
+        QCOMPARE(box("Combo7")->count(), 4);
+        prompts_->answers << Prompts::Answer::Cancel;
+
+        check("Check1")->click();
+
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text,
+                 QStringLiteral("Close channel scan,the data of Scan setup will lose!"));
+        QVERIFY(check("Check1")->isChecked() && check("Check3_0")->isChecked() &&
+                check("Check4")->isChecked());
+        QVERIFY(box("Combo5")->isEnabled() && box("Combo9")->isEnabled() && check("Check3_0")->isEnabled());
+    }
+
+    void newFromTheTestView() {
+        check("Check1")->click();
+        button("Command4")->click();
+
+        find<QAction>(QStringLiteral("MM11"))->trigger();
+
+        QVERIFY(prompts_->messages.isEmpty());
+        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Channel Setting"));
+        QVERIFY(frame("Frame10")->isVisible() && frame("Frame3")->isEnabled() &&
+                !button("Command3")->isEnabled());
+        for (int r = 1; r <= 16; ++r)
+            QCOMPARE(cells(r),
+                     (QStringList{channelName(r), "000.00000", "000.00000", "0.0", "0.0", "    ", "    "}));
+        QVERIFY(!check("Check1")->isChecked());
+        QCOMPARE(box("Combo9")->currentText(), QStringLiteral("CH01"));
+        QVERIFY(!box("Combo9")->isEnabled());
+        QCOMPARE(box("Combo5")->currentText(), QStringLiteral("Carrier Operated Scaning"));
+    }
+
+    void pickersAreChosenFromNotTypedInto() {
+        QTest::keyClicks(box("Combo2"), QStringLiteral("7"));
+        QTest::keyClicks(box("Combo14"), QStringLiteral("4"));
+        QCOMPARE(box("Combo2")->currentText(), QStringLiteral("5"));
+        QCOMPARE(box("Combo14")->currentText(), QStringLiteral("400-420MHz"));
+        QTest::keyClick(box("Combo2"), Qt::Key_Down);
+        QCOMPARE(f().state().config().squelchLevel, QStringLiteral("6"));
+        check("Check2")->click();
+        QCOMPARE(f().state().config().batterySave, 0);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
