@@ -1,6 +1,6 @@
 #include "RadioTransfer.h"
 
-#include "Delay.h"
+#include "Clock.h"
 #include "model/MainState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
@@ -16,12 +16,15 @@ constexpr int WriteProgressMax = 34;
 const QString ReadStatus = QStringLiteral("read...");
 const QString WriteStatus = QStringLiteral("Writing...");
 
-// Opens the port if it is closed, after loading the saved port number.
+constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
+
+// Opens the port if it is closed, after loading the saved port number. A port opened here waits
+// the step delay, except before the run's first transfer handshake.
 void prepareLink(SerialLink& link) {
-    link.ReadData();
-    if (!link.portOpen()) {
-        link.setPortOpen(true);
-        Delay(link.StepDelay);
+    link.loadPortNumber();
+    if (!link.isOpen()) {
+        link.open();
+        delay(link.transferHandshakeSeen() ? StepDelay : 0);
     }
 }
 
@@ -38,7 +41,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, ReadProgressMax);
     view.setStatusText(ReadStatus);
-    Delay(link.StepDelay);
+    delay(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -56,11 +59,11 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!clone.acknowledge(true)) return TransferOutcome::ConnectionError;
         if (firstBlockOfSlots) {
             view.setProgressValue(++progress);
-            Delay(link.StepDelay);
+            delay(StepDelay);
         } else if (!lastSlot) {
             view.setProgressValue(++progress);
         } else {
-            Delay(link.StepDelay);
+            delay(StepDelay);
             view.setProgressValue(++progress);
         }
     }
@@ -80,7 +83,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!block) return TransferOutcome::ConnectionError;
         if (s.target) out.*s.target = *block;
         const bool lastProgressStep = s.address == UnusedBlockAddresses[1];
-        if (lastProgressStep) Delay(link.StepDelay);
+        if (lastProgressStep) delay(StepDelay);
         if (!clone.acknowledge(s.checkpoint)) return TransferOutcome::ConnectionError;
         if (lastProgressStep) {
             view.setProgressValue(ReadProgressMax); // a further step stays at the maximum
@@ -110,7 +113,8 @@ void applyReadout(const RadioReadout& readout, MainState& state) {
     const DecodedScanSettings scan = decodeScanSettings(readout.scanSettings);
     if (scan.details) {
         state.setChannelScanWithoutQuestion(1);
-        for (int c = 1; c <= ScanFlagCount; ++c) state.setScanFlag(c, 0);
+        for (int c = 1; c <= ScanFlagCount; ++c)
+            state.setScanFlag(c, 0);
         state.setPriorityScan(scan.details->priorityScan);
         config.scanMethod = scan.details->scanMethod;
         state.setRevertChannelText(scan.details->revertChannel);
@@ -158,14 +162,17 @@ TransferOutcome ReadFromRadio(SerialLink& link, MainState& state, Prompts& promp
 }
 
 std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
-    const bool anyFlag = std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
+    const bool anyFlag =
+        std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
     if (config.channelScan && !anyFlag)
-        return WriteRefusal{QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
-                            QStringLiteral("System message")};
+        return WriteRefusal{
+            QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
+            QStringLiteral("System message")};
     if (config.revertChannel.isEmpty())
         return WriteRefusal{QStringLiteral("Please choose the revert channel!"), QStringLiteral("系统信息")};
     if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
-        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), QStringLiteral("System message")};
+        return WriteRefusal{QStringLiteral("Please choose the priority channel!"),
+                            QStringLiteral("System message")};
     return std::nullopt;
 }
 
@@ -184,13 +191,13 @@ const std::vector<FrameStep>& writeSchedule() {
         }
         s.push_back({5, true, -1});
         s.push_back({10, true, 32});
-        s.push_back({8, false, -1});  // 0x0280
-        s.push_back({15, true, -1});  // 0x0288
-        s.push_back({8, true, -1});   // scan settings
-        s.push_back({8, false, 33});  // scan list
-        s.push_back({8, true, 34});   // optional features
-        s.push_back({8, false, -1});  // 0x03C8
-        s.push_back({8, true, -1});   // band
+        s.push_back({8, false, -1}); // 0x0280
+        s.push_back({15, true, -1}); // 0x0288
+        s.push_back({8, true, -1});  // scan settings
+        s.push_back({8, false, 33}); // scan list
+        s.push_back({8, true, 34});  // optional features
+        s.push_back({8, false, -1}); // 0x03C8
+        s.push_back({8, true, -1});  // band
         return s;
     }();
     return schedule;
@@ -201,7 +208,7 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, WriteProgressMax);
     view.setStatusText(WriteStatus);
-    Delay(10);
+    delay(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -217,7 +224,8 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     return TransferOutcome::Done;
 }
 
-TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts, TransferView& view) {
+TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
+                             TransferView& view) {
     if (const auto refusal = checkBeforeWrite(config)) {
         prompts.warn(refusal->text, refusal->title);
         return TransferOutcome::Refused;

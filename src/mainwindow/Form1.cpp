@@ -5,7 +5,7 @@
 #include "link/RadioTransfer.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmAbout.h"
-#include "dialogs/frmportset.h"
+#include "dialogs/PortSetupDialog.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 #include "model/Tables.h"
@@ -254,8 +254,8 @@ void Form1::buildLayout() {
 void Form1::load() {
     TestModeFlags::reset();
     // The port: the saved number, then open it; a port that does not open stays closed.
-    link_.ReadData();
-    link_.setPortOpen(true);
+    link_.loadPortNumber();
+    link_.open();
 
     // The channel list.
     ListView1->setHeaderLabels({QStringLiteral("CHL"), QStringLiteral("RX(MHz)"), QStringLiteral("TX(MHz)"),
@@ -523,7 +523,7 @@ void Form1::setProgressVisible(bool visible) { ProgressBar1->setVisible(visible)
 void Form1::setStatusText(const QString& text) { Label35->setText(text); }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    link_.setPortOpen(false);
+    link_.close();
     event->accept();
 }
 
@@ -548,8 +548,7 @@ void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
 void Form1::onTest() { runTestCommand(link_, prompts_, this, defaultTestSettingsPath()); }
 
 void Form1::onPortSetup() {
-    frmportset dialog(link_, this);
-    dialog.exec();
+    runPortSetup(link_, this);
 }
 
 // One help window at a time: asking again brings it forward. A missing help file is shown

@@ -3,7 +3,7 @@
 #include "FormActivate.h"
 #include "TestModeFlags.h"
 #include "link/CloneProtocol.h"
-#include "link/Delay.h"
+#include "link/Clock.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 
@@ -197,11 +197,11 @@ void Dialog::showModal(SerialLink& link, Prompts& prompts, QWidget* parent) {
 }
 
 void Dialog::send(quint8 byte) {
-    link_.outputByte(byte);
+    link_.sendByte(byte);
 }
 
 void Dialog::read() {
-    TestReply = link_.input();
+    TestReply = link_.takeInput();
 }
 
 bool Dialog::replyIsTest() const {
@@ -211,10 +211,10 @@ bool Dialog::replyIsTest() const {
 void Dialog::sendCommand(char letter, char action, const TestCommandTiming& timing) {
     const char bytes[4] = {'t', letter, action, '4'};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (timing.before[i] > 0) Delay(timing.before[i]);
+        if (timing.before[i] > 0) delay(timing.before[i]);
         send(quint8(bytes[i]));
     }
-    Delay(timing.after);
+    delay(timing.after);
     read();
 }
 
@@ -225,7 +225,7 @@ void Dialog::failure() {
 void Dialog::load() {
     for (QCheckBox* box : {Check2, Check3, Check4})
         box->setEnabled(false);
-    Delay(TestModeFlags::TestStepDelay);
+    delay(TestModeFlags::TestStepDelay);
     TestModeFlags::TestStepDelay = 10;
 
     // The clone handshake, polled.
@@ -240,14 +240,14 @@ void Dialog::load() {
     for (quint16 address : OpeningBlocks) {
         for (quint8 byte : {CloneProtocol::ReadCommand, quint8(address >> 8), quint8(address & 0xFF)}) {
             send(byte);
-            Delay(10);
+            delay(10);
         }
         send(CloneProtocol::BlockLength);
-        Delay(40);
+        delay(40);
         read();
-        Delay(10);
+        delay(10);
         send(Ack);
-        Delay(10);
+        delay(10);
         read();
     }
     Check1->setChecked(true);
@@ -269,13 +269,13 @@ void Dialog::frequencyStep() {
 
     // The start goes out twice, the first time with a doubled "t"; only the second reply counts.
     for (char byte : {'t', 't', FrequencyLetter, Start, '4'}) {
-        Delay(100);
+        delay(100);
         send(quint8(byte));
     }
-    Delay(100);
+    delay(100);
     read();
     sendCommand(FrequencyLetter, Start, FrequencyStart);
-    Delay(100);
+    delay(100);
     if (TestReply.size() < 2 || TestReply.at(1) != FrequencyLetter) {
         failure();
         TestModeFlags::TestModeCloseRequest = true;
@@ -297,7 +297,7 @@ void Dialog::tuneStep(int step) {
 
     sendCommand(t.letter, Start, t.firstTry);
     if (!replyIsTest()) sendCommand(t.letter, Start, t.retry);
-    if (t.extraPause > 0) Delay(t.extraPause);
+    if (t.extraPause > 0) delay(t.extraPause);
     if (!replyIsTest()) {
         failure();
         Label3->clear();

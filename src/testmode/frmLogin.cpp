@@ -4,7 +4,7 @@
 #include "FormActivate.h"
 #include "TestCredentials.h"
 #include "TestModeFlags.h"
-#include "link/Delay.h"
+#include "link/Clock.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
 
@@ -90,7 +90,7 @@ void frmLogin::cmdOK_Click() {
     TestModeFlags::TestModeUnlocked = true;
     hide();
     Dialog::showModal(link_, prompts_, parentWidget());
-    Delay(100);
+    delay(100);
     accept();
 }
 
@@ -100,8 +100,7 @@ void frmLogin::reject() {
 }
 
 void runTestCommand(SerialLink& link, Prompts& prompts, QWidget* parent, const QString& settingsPath) {
-    link.setSThreshold(0);
-    link.setRThreshold(0);
+    link.stopNotifications();
     if (TestModeFlags::TestModeUnlocked) {
         Dialog::showModal(link, prompts, parent);
         return;

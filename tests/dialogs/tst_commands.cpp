@@ -3,7 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/frmAbout.h"
-#include "dialogs/frmportset.h"
+#include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
@@ -64,15 +64,15 @@ private slots:
     void portSetupIsModalOverTheMainWindow() {
         QWidget* parent = nullptr;
         bool modal = false;
-        const bool seen = runModal<frmportset>(form->portset, [&](frmportset* dialog) {
+        const bool seen = runModal<PortSetupDialog>(form->portset, [&](PortSetupDialog* dialog) {
             parent = dialog->parentWidget();
             modal = dialog->isModal();
-            dialog->btncancel->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("btncancel"))->click();
         });
         QVERIFY(seen);
         QCOMPARE(parent, form.get());
         QVERIFY(modal);
-        QCOMPARE(link->commPort(), 1); // cancel went back to the port in use before
+        QCOMPARE(link->comPort(), 1); // cancel went back to the port in use before
     }
 
     void aboutIsModalOverTheMainWindow() {

@@ -47,7 +47,7 @@ private slots:
             link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
             Form1 form(link, prompts);
-            QVERIFY(link.portOpen()); // COM1, opened while the window loaded
+            QVERIFY(link.isOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));
             QVERIFY(form.isEnabled());

@@ -29,8 +29,8 @@ private slots:
         test::ScriptedPrompts prompts;
         Form1 form(link, prompts);
         QCOMPARE(form.windowTitle(), QStringLiteral("Talvo MV-627 Program Software V1.41"));
-        QCOMPARE(int(link.PortNumber), 7);
-        QVERIFY(link.portOpen());
+        QCOMPARE(int(link.portNumber()), 7);
+        QVERIFY(link.isOpen());
         QCOMPARE(dev->openedPath(), QStringLiteral("/dev/radio7"));
         qunsetenv("MV627_COM7");
 
@@ -38,11 +38,11 @@ private slots:
         QSignalSpy exit(&form, &Form1::exitRequested);
         form.mm15->trigger();
         QCOMPARE(exit.count(), 1);
-        QVERIFY(link.portOpen());
+        QVERIFY(link.isOpen());
         // The close box closes the port.
         form.show();
         QVERIFY(form.close());
-        QVERIFY(!link.portOpen());
+        QVERIFY(!link.isOpen());
     }
 
     void menusAndToolbar() {

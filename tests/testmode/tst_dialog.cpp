@@ -1,5 +1,5 @@
 #include "ScriptedPrompts.h"
-#include "link/Delay.h"
+#include "link/Clock.h"
 #include "link/SerialLink.h"
 #include "sim/SimPortDevice.h"
 #include "testmode/Dialog.h"
@@ -59,7 +59,7 @@ QString states(const Dialog& d) {
 
 void pumpUntil(const std::function<bool()>& done) {
     while (!done())
-        Delay(1);
+        delay(1);
 }
 
 void key(Dialog& d, Qt::Key k) {
@@ -95,7 +95,7 @@ private slots:
         auto sim = std::make_unique<sim::SimPortDevice>();
         device = sim.get();
         link = std::make_unique<SerialLink>(std::move(sim));
-        QVERIFY(link->setPortOpen(true));
+        QVERIFY(link->open());
         prompts = test::ScriptedPrompts();
     }
 

@@ -1,5 +1,5 @@
 #include "ScriptedPrompts.h"
-#include "link/Delay.h"
+#include "link/Clock.h"
 #include "link/SerialLink.h"
 #include "mainwindow/Form1.h"
 #include "sim/SimPortDevice.h"
@@ -34,7 +34,7 @@ QString shippedSettings() {
 
 void pumpUntil(const std::function<bool()>& done) {
     while (!done())
-        Delay(1);
+        delay(1);
 }
 
 // Runs act on the modal window of type T once it is up and active.
@@ -287,22 +287,20 @@ private slots:
         for (QAction* button : form.Toolbar1->actions())
             QVERIFY(!button->text().contains("Test"));
 
-        // The notifications stay off while the test windows poll the port.
-        link->setRThreshold(12);
-        link->setSThreshold(1);
-        int rThreshold = -1, sThreshold = -1;
+        // The link stops taking replies by itself while the test windows poll the port.
+        link->waitReply(12); // the port is closed: it times out, still taking replies of 12 bytes
+        QCOMPARE(link->receiveThreshold(), 12);
+        int threshold = -1;
         form.show();
         pumpUntil([&] { return form.isActiveWindow(); });
         WindowLog log;
         whenActive<frmLogin>([&](frmLogin* login) {
-            rThreshold = link->rThreshold();
-            sThreshold = link->sThreshold();
+            threshold = link->receiveThreshold();
             QTest::keyClick(login, Qt::Key_Escape);
         });
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(log.shown, QStringList({"frmLogin"}));
-        QCOMPARE(rThreshold, 0);
-        QCOMPARE(sThreshold, 0);
+        QCOMPARE(threshold, 0);
     }
 };
 
