@@ -11,8 +11,7 @@
 #include "model/Tables.h"
 #include "print/ReportRenderer.h"
 #include "testmode/TestCredentials.h"
-#include "testmode/TestModeFlags.h"
-#include "testmode/frmLogin.h"
+#include "testmode/TestLoginDialog.h"
 
 #include <QAction>
 #include <algorithm>
@@ -252,7 +251,6 @@ void Form1::buildLayout() {
 }
 
 void Form1::load() {
-    TestModeFlags::reset();
     // The port: the saved number, then open it; a port that does not open stays closed.
     link_.loadPortNumber();
     link_.open();
@@ -545,7 +543,10 @@ void Form1::onPrint() {
 }
 void Form1::onRead() { ReadFromRadio(link_, state_, prompts_, *this); }
 void Form1::onWrite() { WriteToRadio(link_, state_.config, prompts_, *this); }
-void Form1::onTest() { runTestCommand(link_, prompts_, this, defaultTestSettingsPath()); }
+void Form1::onTest() {
+    Q_ASSERT(testMode_); // the application hands the window its session before showing it
+    if (testMode_) runTestCommand(link_, *testMode_, prompts_, this, defaultTestSettingsPath());
+}
 
 void Form1::onPortSetup() {
     runPortSetup(link_, this);

@@ -23,6 +23,7 @@ namespace mv627 {
 
 class Prompts;
 class SerialLink;
+class TestModeSession;
 
 class Form1 : public QMainWindow, public TransferView {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
 
     SerialLink& link() { return link_; }
     Prompts& prompts() { return prompts_; }
+    // The run's test-mode state, which the Test command works on.
+    void setTestModeSession(TestModeSession& session) { testMode_ = &session; }
 
     // --- controls, named as the rules name them --------------------------------------------
     QToolBar* Toolbar1 = nullptr;
@@ -117,6 +120,7 @@ private:
 
     SerialLink& link_;
     Prompts& prompts_;
+    TestModeSession* testMode_ = nullptr;
 };
 
 } // namespace mv627
