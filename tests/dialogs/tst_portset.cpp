@@ -1,6 +1,7 @@
 // The port setup dialog and the Port Setup command against pseudo-terminals standing in for COM3
 // and COM5; every other COM number points at a device that does not exist.
 
+#include "Modal.h"
 #include "Pty.h"
 #include "VirtualTime.h"
 #include "dialogs/PortSetupDialog.h"
@@ -68,18 +69,9 @@ int selectedPort(const PortSetupDialog& dialog) {
     return 0;
 }
 
-// Plays the user once the Port Setup command's dialog is up (and closes it if act did not, so a
-// failed check cannot leave the command waiting).
+// Plays the user once the Port Setup command's dialog is up.
 void whenDialogUp(std::function<void(PortSetupDialog&)> act) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [act] {
-            auto* dialog = qobject_cast<PortSetupDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            act(*dialog);
-            if (dialog->isVisible() && button(*dialog, "btncancel")->isEnabled()) dialog->reject();
-        },
-        Qt::QueuedConnection);
+    test::whenModalActive<PortSetupDialog>([act](PortSetupDialog* dialog) { act(*dialog); });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
 #include "link/SerialLink.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,28 +49,6 @@ QPushButton* okButton(const QWidget* login) {
 }
 QPushButton* cancelButton(const QWidget* login) {
     return control<QPushButton>(login, "cmdCancel");
-}
-
-// Runs act on the modal window of type T once it is up and active. A window that never comes
-// up within the guard is closed, so a failed check cannot leave the test waiting; the guard is
-// no timing check.
-template <class T> void whenActive(std::function<void(T*)> act) {
-    constexpr int GuardMs = 20000;
-    auto* poll = new QTimer;
-    auto guard = std::make_shared<QElapsedTimer>();
-    guard->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, act, guard] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = qobject_cast<T*>(modal);
-        if ((!window || !window->isActiveWindow()) && guard->elapsed() < GuardMs) return;
-        poll->stop();
-        poll->deleteLater();
-        if (window)
-            act(window);
-        else if (modal)
-            modal->close();
-    });
-    poll->start(0);
 }
 
 // Records every top-level window of the tool that is shown, and when the test dialog hid.
@@ -122,7 +100,7 @@ private slots:
         Qt::WindowFlags flags;
         bool okDefault = false, centred = false, passwordFocused = false;
         QString buddyUser, buddyPassword;
-        whenActive<TestLoginDialog>([&](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             caption = login->windowTitle();
             size = login->size();
             minimum = login->minimumSize();
@@ -189,7 +167,7 @@ private slots:
         bool stayedOpen = false, succeeded = false, focused = false;
         QString selected;
         qint64 closedAtUs = -1;
-        whenActive<TestLoginDialog>([&](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             connect(login, &QDialog::finished, login, [&] { closedAtUs = time.nowUs(); });
             if (!user.isNull()) {
                 userNameBox(login)->clear();
@@ -231,7 +209,7 @@ private slots:
 
     void attemptsAreUnlimited() {
         int refusals = 0;
-        whenActive<TestLoginDialog>([&](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             for (const char* wrong : {"1", "2", "3", "4", "5", "6"}) {
                 passwordBox(login)->setText(QLatin1String(wrong));
                 QTest::mouseClick(okButton(login), Qt::LeftButton);
@@ -247,7 +225,7 @@ private slots:
 
     void oncePerRun() {
         WindowLog log;
-        whenActive<TestLoginDialog>([](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([](TestLoginDialog* login) {
             QTest::keyClicks(passwordBox(login), RightPassword);
             QTest::keyClick(login, Qt::Key_Return);
         });
@@ -258,7 +236,8 @@ private slots:
 
         // A new run, with a session of its own, asks again.
         session = std::make_unique<TestModeSession>();
-        whenActive<TestLoginDialog>([](TestLoginDialog* login) { QTest::keyClick(login, Qt::Key_Escape); });
+        test::whenModalActive<TestLoginDialog>(
+            [](TestLoginDialog* login) { QTest::keyClick(login, Qt::Key_Escape); });
         runGate();
         QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog", "Dialog", "frmLogin"}));
     }
@@ -273,7 +252,7 @@ private slots:
         QFETCH(QString, how);
         WindowLog log;
         bool succeeded = true;
-        whenActive<TestLoginDialog>([&](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             QTest::keyClicks(passwordBox(login), RightPassword); // typed, never confirmed
             if (how == "cancel") QTest::mouseClick(cancelButton(login), Qt::LeftButton);
             if (how == "esc") QTest::keyClick(passwordBox(login), Qt::Key_Escape);
@@ -289,7 +268,7 @@ private slots:
 
     void missingSettingsRefuse() {
         QTemporaryDir dir;
-        whenActive<TestLoginDialog>([](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([](TestLoginDialog* login) {
             QTest::keyClicks(passwordBox(login), RightPassword);
             QTest::keyClick(login, Qt::Key_Return);
             QTest::mouseClick(cancelButton(login), Qt::LeftButton);
@@ -319,7 +298,7 @@ private slots:
         form.show();
         QVERIFY(test::pumpUntil([&] { return form.isActiveWindow(); }));
         WindowLog log;
-        whenActive<TestLoginDialog>([&](TestLoginDialog* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             threshold = link->receiveThreshold();
             QTest::keyClick(login, Qt::Key_Escape);
         });
