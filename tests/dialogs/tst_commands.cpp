@@ -2,8 +2,8 @@
 
 #include "ScriptedPrompts.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmAbout.h"
 #include "dialogs/PortSetupDialog.h"
+#include "dialogs/frmAbout.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
