@@ -153,17 +153,17 @@ bool preparePort(SerialLink& link, const QString& port) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
     } else {
-        link.ReadData();
+        link.loadPortNumber();
     }
     const QString device = link.devicePath();
     QString why;
     if (device.isEmpty())
         why = QStringLiteral("no device for this port");
-    else if (!link.setPortOpen(true))
-        why = link.device().errorText();
+    else if (!link.open())
+        why = link.openError();
     if (why.isEmpty()) return true;
     err() << "mv627-cli: cannot open the port "
-          << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.commPort()) : port) << " (" << device
+          << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.comPort()) : port) << " (" << device
           << "): " << why << '\n';
     err().flush();
     return false;

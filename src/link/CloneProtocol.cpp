@@ -1,6 +1,6 @@
 #include "CloneProtocol.h"
 
-#include "Delay.h"
+#include "Clock.h"
 
 namespace mv627 {
 
@@ -26,68 +26,55 @@ void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view
     }
 }
 
+namespace {
+bool isAck(const QByteArray& answer) {
+    return !answer.isEmpty() && quint8(answer[0]) == CloneProtocol::Ack;
+}
+} // namespace
+
 QByteArray CloneProtocol::sendHandshake(SerialLink& link, quint32 step) {
     static constexpr char ProgramWord[] = "PROGRAM";
-    link.outputByte(Stx);
-    Delay(10 * step);
+    link.sendByte(Stx);
+    delay(10 * step);
     for (const char* c = ProgramWord; *c; ++c) {
-        link.outputByte(quint8(*c));
-        Delay(step);
+        link.sendByte(quint8(*c));
+        delay(step);
     }
-    link.input(); // the radio's answer to PROGRAM means nothing to us
-    Delay(10);
-    link.outputByte(Stx);
-    Delay(100);
-    link.input();
-    Delay(10);
-    link.outputByte(Ack);
-    Delay(10);
-    return link.input();
+    link.takeInput(); // the radio's answer to PROGRAM means nothing to us
+    delay(10);
+    link.sendByte(Stx);
+    delay(100);
+    link.takeInput();
+    delay(10);
+    link.sendByte(Ack);
+    delay(10);
+    return link.takeInput();
 }
 
 bool CloneProtocol::handshake() {
     // The radio is polled here; a notification would only race with the reads below.
-    link_.setRThreshold(0);
-    link_.setSThreshold(0);
-    link_.StepDelay = TransferStepDelay;
-    link_.ReceiveBuffer = sendHandshake(link_, link_.StepDelay);
-    return answerIsAck();
+    link_.stopNotifications();
+    link_.noteTransferHandshake();
+    return isAck(sendHandshake(link_, StepDelayMs));
 }
 
 std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quint32 pauseBefore) {
-    if (pauseBefore > 0) Delay(pauseBefore);
-    link_.CommandSendBuffer = {ReadCommand, quint8(address >> 8), quint8(address & 0xFF), BlockLength};
-    if (!link_.pacedSend(2)) return std::nullopt;
-
-    bool received = link_.waitReply(ReadReplySize);
-    // The threshold of the previous wait (1) may have taken the start of the reply before
-    // waitReply raised it. Collect the rest with a fresh Timer1, so a reply that stays short
-    // fails when the timer fires, as it would had it arrived in one piece.
-    while (received && link_.ReceiveBuffer.size() < ReadReplySize) {
-        const QByteArray part = link_.ReceiveBuffer;
-        link_.ReceiveFlag = 0;
-        received = link_.waitReply(ReadReplySize - int(part.size()));
-        link_.ReceiveBuffer = received ? part + link_.ReceiveBuffer : part;
-    }
-    // A reply that was complete just as the timer fired still counts.
-    if (!received && link_.ReceiveBuffer.size() != ReadReplySize) return std::nullopt;
-
+    if (pauseBefore > 0) delay(pauseBefore);
+    const char command[] = {char(ReadCommand), char(address >> 8), char(address & 0xFF), char(BlockLength)};
+    if (!link_.sendPaced(QByteArray(command, sizeof command))) return std::nullopt;
+    const std::optional<QByteArray> reply = link_.waitReply(ReadReplySize);
+    if (!reply) return std::nullopt;
+    // Any bytes after the block are ignored.
     MemoryImage::Block block{};
     for (std::size_t i = 0; i < block.size(); ++i)
-        block[i] = quint8(link_.ReceiveBuffer[qsizetype(ReplyHeaderSize + i)]);
+        block[i] = quint8(reply->at(qsizetype(ReplyHeaderSize + i)));
     return block;
 }
 
 bool CloneProtocol::acknowledge(bool checkpoint) {
-    link_.outputByte(Ack);
-    link_.ReceiveFlag = 0;
-    link_.TimeoutFlag = 0;
-    link_.Timer1.start();
-    link_.setRThreshold(1);
-    const bool answered = link_.waitReceive();
-    link_.Timer1.stop();
-    link_.TimeoutFlag = 0;
-    return answered && (!checkpoint || answerIsAck());
+    link_.sendByte(Ack);
+    const std::optional<QByteArray> answer = link_.waitReply(1);
+    return answer && (!checkpoint || isAck(*answer));
 }
 
 std::array<quint8, 12> CloneProtocol::writeFrame(quint16 address, const MemoryImage::Block& block) {
@@ -99,31 +86,24 @@ std::array<quint8, 12> CloneProtocol::writeFrame(quint16 address, const MemoryIm
 
 bool CloneProtocol::writeBlock(quint16 address, const MemoryImage::Block& block, quint32 pauseBefore,
                                bool checkpoint) {
-    if (pauseBefore > 0) Delay(pauseBefore);
-    link_.FrameSendBuffer = writeFrame(address, block);
+    if (pauseBefore > 0) delay(pauseBefore);
+    const std::array<quint8, 12> frame = writeFrame(address, block);
     // A checkpoint must judge this frame's answer, never one left over from before.
-    if (!link_.ReceiveBuffer.isEmpty()) link_.ReceiveBuffer[0] = 0;
-    link_.discardOutput();
-    link_.discardInput();
-    if (!link_.pacedSend(0)) return false;
-    const bool answered = link_.waitReply(1);
-    link_.Timer1.stop();
-    return answered && (!checkpoint || answerIsAck());
+    link_.discardBuffers();
+    if (!link_.sendPaced(QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()))))
+        return false;
+    const std::optional<QByteArray> answer = link_.waitReply(1);
+    return answer && (!checkpoint || isAck(*answer));
 }
 
 void CloneProtocol::writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block) {
-    link_.setRThreshold(0);
-    link_.setSThreshold(0);
+    link_.stopNotifications();
     for (quint8 byte : writeFrame(address, block)) {
-        link_.outputByte(byte);
-        Delay(link_.StepDelay);
+        link_.sendByte(byte);
+        delay(StepDelayMs);
     }
-    link_.ReceiveBuffer = link_.input();
-    Delay(3);
-}
-
-bool CloneProtocol::answerIsAck() const {
-    return !link_.ReceiveBuffer.isEmpty() && quint8(link_.ReceiveBuffer[0]) == Ack;
+    link_.takeInput();
+    delay(3);
 }
 
 } // namespace mv627

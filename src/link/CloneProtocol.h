@@ -42,12 +42,13 @@ public:
     static constexpr quint8 BlockLength = 0x08;
     static constexpr int ReadReplySize = 12; // 4 header bytes, then the block
     static constexpr int ReplyHeaderSize = 4;
-    static constexpr quint32 TransferStepDelay = 10;
+    // The pause between the steps of a transfer.
+    static constexpr quint32 StepDelayMs = 10;
 
     explicit CloneProtocol(SerialLink& link) : link_(link) {}
 
-    // Wake-up, PROGRAM, wake-up, 0x06 with the radio's fixed pauses. Sets StepDelay to 10.
-    // true when the radio answered the last byte with 0x06.
+    // Wake-up, PROGRAM, wake-up, 0x06 with the radio's fixed pauses, polled. true when the radio
+    // answered the last byte with 0x06.
     bool handshake();
 
     // The handshake's bytes and pauses alone, polled: what the radio answered the final 0x06
@@ -55,7 +56,7 @@ public:
     static QByteArray sendHandshake(SerialLink& link, quint32 step);
 
     // Waits pauseBefore ms (0: no pause), sends the paced read command and returns the block,
-    // or nullopt when the reply did not come whole within Timer1.
+    // or nullopt when the reply did not come whole within the reply time-out.
     std::optional<MemoryImage::Block> readBlock(quint16 address, quint32 pauseBefore);
 
     // Sends 0x06 after a decoded block and waits for the radio's one-byte answer; at a
@@ -66,16 +67,14 @@ public:
     // waits for the one-byte answer; at a checkpoint that answer must be 0x06.
     bool writeBlock(quint16 address, const MemoryImage::Block& block, quint32 pauseBefore, bool checkpoint);
 
-    // The very first frame of a write: twelve single-byte writes with StepDelay after each, then
-    // whatever has arrived is taken and ignored.
+    // The very first frame of a write: twelve single-byte writes with the step delay after each,
+    // then whatever has arrived is taken and ignored.
     void writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block);
 
     // The 12 bytes of a write frame.
     static std::array<quint8, 12> writeFrame(quint16 address, const MemoryImage::Block& block);
 
 private:
-    bool answerIsAck() const;
-
     SerialLink& link_;
 };
 

@@ -18,7 +18,8 @@ QString comDevicePath(int n) {
 }
 
 int comNumberFromName(const QString& name) {
-    static const QRegularExpression re(QStringLiteral("^COM([1-9]|1[0-6])$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^COM([1-9]|1[0-6])$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(name);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }

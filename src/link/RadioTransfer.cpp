@@ -1,6 +1,6 @@
 #include "RadioTransfer.h"
 
-#include "Delay.h"
+#include "Clock.h"
 #include "model/Tables.h"
 
 namespace mv627 {
@@ -14,12 +14,15 @@ constexpr int WriteProgressMax = 34;
 const QString ReadStatus = QStringLiteral("read...");
 const QString WriteStatus = QStringLiteral("Writing...");
 
-// Opens the port if it is closed, after loading the saved port number.
+constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
+
+// Opens the port if it is closed, after loading the saved port number. A port opened here waits
+// the step delay, except before the run's first transfer handshake.
 void prepareLink(SerialLink& link) {
-    link.ReadData();
-    if (!link.portOpen()) {
-        link.setPortOpen(true);
-        Delay(link.StepDelay);
+    link.loadPortNumber();
+    if (!link.isOpen()) {
+        link.open();
+        delay(link.transferHandshakeSeen() ? StepDelay : 0);
     }
 }
 
@@ -36,7 +39,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, ReadProgressMax);
     view.setStatusText(ReadStatus);
-    Delay(link.StepDelay);
+    delay(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -54,11 +57,11 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!clone.acknowledge(true)) return TransferOutcome::ConnectionError;
         if (firstBlockOfSlots) {
             view.setProgressValue(++progress);
-            Delay(link.StepDelay);
+            delay(StepDelay);
         } else if (!lastSlot) {
             view.setProgressValue(++progress);
         } else {
-            Delay(link.StepDelay);
+            delay(StepDelay);
             view.setProgressValue(++progress);
         }
     }
@@ -78,7 +81,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!block) return TransferOutcome::ConnectionError;
         if (s.target) out.*s.target = *block;
         const bool lastProgressStep = s.address == UnusedBlockAddresses[1];
-        if (lastProgressStep) Delay(link.StepDelay);
+        if (lastProgressStep) delay(StepDelay);
         if (!clone.acknowledge(s.checkpoint)) return TransferOutcome::ConnectionError;
         if (lastProgressStep) {
             view.setProgressValue(ReadProgressMax); // a further step stays at the maximum
@@ -101,14 +104,17 @@ TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts&
 }
 
 std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
-    const bool anyFlag = std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
+    const bool anyFlag =
+        std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
     if (config.channelScan && !anyFlag)
-        return WriteRefusal{QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
-                            QStringLiteral("System message")};
+        return WriteRefusal{
+            QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
+            QStringLiteral("System message")};
     if (config.revertChannel.isEmpty())
         return WriteRefusal{QStringLiteral("Please choose the revert channel!"), QStringLiteral("系统信息")};
     if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
-        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), QStringLiteral("System message")};
+        return WriteRefusal{QStringLiteral("Please choose the priority channel!"),
+                            QStringLiteral("System message")};
     return std::nullopt;
 }
 
@@ -127,13 +133,13 @@ const std::vector<FrameStep>& writeSchedule() {
         }
         s.push_back({5, true, -1});
         s.push_back({10, true, 32});
-        s.push_back({8, false, -1});  // 0x0280
-        s.push_back({15, true, -1});  // 0x0288
-        s.push_back({8, true, -1});   // scan settings
-        s.push_back({8, false, 33});  // scan list
-        s.push_back({8, true, 34});   // optional features
-        s.push_back({8, false, -1});  // 0x03C8
-        s.push_back({8, true, -1});   // band
+        s.push_back({8, false, -1}); // 0x0280
+        s.push_back({15, true, -1}); // 0x0288
+        s.push_back({8, true, -1});  // scan settings
+        s.push_back({8, false, 33}); // scan list
+        s.push_back({8, true, 34});  // optional features
+        s.push_back({8, false, -1}); // 0x03C8
+        s.push_back({8, true, -1});  // band
         return s;
     }();
     return schedule;
@@ -144,7 +150,7 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, WriteProgressMax);
     view.setStatusText(WriteStatus);
-    Delay(10);
+    delay(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -160,7 +166,8 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     return TransferOutcome::Done;
 }
 
-TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts, TransferView& view) {
+TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
+                             TransferView& view) {
     if (const auto refusal = checkBeforeWrite(config)) {
         prompts.warn(refusal->text, refusal->title);
         return TransferOutcome::Refused;

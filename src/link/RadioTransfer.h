@@ -44,6 +44,7 @@ const std::vector<FrameStep>& writeSchedule();
 TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConfig& config);
 
 // "Write to radio(&W)": the checks, then the write.
-TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts, TransferView& view);
+TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
+                             TransferView& view);
 
 } // namespace mv627

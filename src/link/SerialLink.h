@@ -1,102 +1,114 @@
 #pragma once
-// The tool's one serial connection to the radio, with the state every exchange shares: the
-// chosen port, the last received chunk, the flags the serial and timer events set, the paced
-// sender and the reply timer. One instance lives for the whole run.
+// The tool's one serial connection to the radio: the chosen COM port and its setting file, bytes
+// sent one by one or paced, and replies waited for on the current clock. One instance lives for
+// the whole run; the clone protocol, the transfers, the test mode and the port dialog share it.
 
 #include "PortDevice.h"
+#include "PortSettingFile.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
-#include <array>
 #include <memory>
+#include <optional>
 
 namespace mv627 {
 
 class SerialLink : public QObject {
     Q_OBJECT
 public:
+    // How long a paced send or a reply may take.
+    static constexpr int ReplyTimeoutMs = 3500;
+
     explicit SerialLink(std::unique_ptr<PortDevice> device, QObject* parent = nullptr);
     ~SerialLink() override;
 
-    // --- shared link state -------------------------------------------------------------
-    qint16 PortNumber = 0;      // the chosen COM port, 1..16; 0 until loaded or chosen
-    QByteArray ReceiveBuffer;   // the chunk the last receive notification (or input()) took
-    qint16 ReceiveFlag = 0;
-    qint16 SendDoneFlag = 0;
-    qint16 TimeoutFlag = 0;
-    qint16 SendMode = 0;        // 0 = FrameSendBuffer, 2 = CommandSendBuffer
-    std::array<quint8, 12> FrameSendBuffer{};
-    qint16 FrameSendCount = 0;
-    std::array<quint8, 4> CommandSendBuffer{};
-    qint16 CommandSendCount = 0;
-    QTimer Timer1;              // 3500 ms, one-shot: sets TimeoutFlag
-    quint32 StepDelay = 0;      // pause between the steps of a transfer
-
-    static constexpr int ReplyTimeoutMs = 3500;
-
-    // --- the port component ------------------------------------------------------------
-    int commPort() const { return commPort_; }
+    // --- the port ------------------------------------------------------------------------
+    // COM 1..16; 1 until a saved or chosen number replaces it.
+    int comPort() const { return comPort_; }
     // Refused (false) while the port is open.
-    bool setCommPort(int n);
-    bool portOpen() const;
-    // Opens the device behind commPort() (or the device override); false when it does not open.
-    bool setPortOpen(bool open);
+    bool setComPort(int n);
+    bool isOpen() const;
+    // Opens the device behind comPort() (or the override); false when it does not open.
+    bool open();
+    // Closing a closed port is harmless.
+    void close();
     // A device path that replaces the COM map for every open (command-line --port PATH).
     void setDeviceOverride(const QString& path) { deviceOverride_ = path; }
     QString devicePath() const;
-    // Queues bytes; ignored while closed.
-    void output(const QByteArray& bytes);
-    // The one-byte output cell: a single raw byte.
-    void outputByte(quint8 byte);
-    // All waiting bytes, removed from the port; never waits.
-    QByteArray input();
-    int rThreshold() const { return rThreshold_; }
-    int sThreshold() const { return sThreshold_; }
-    void setRThreshold(int n);
-    void setSThreshold(int n);
-    void discardInput();  // InBufferCount = 0
-    void discardOutput(); // OutBufferCount = 0
-    PortDevice& device() { return *device_; }
+    // Why the last open failed ("" when it did not), and whether it was for lack of permission.
+    QString openError() const;
+    bool openRefusedPermission() const;
 
-    // --- exchanges as every caller runs them -----------------------------------------
-    // Fills nothing: the caller has filled the buffer of the mode. Sends byte 0 at once and the
-    // rest one per send-ready notification; true when done, false when Timer1 fired first.
-    bool pacedSend(qint16 mode);
-    // Restarts Timer1 and waits until a chunk of at least `expected` bytes arrived (true) or
-    // Timer1 fired (false).
-    bool waitReply(int expected);
-    // Waits with the current Timer1 until ReceiveFlag or TimeoutFlag.
-    bool waitReceive();
+    // --- the chosen port, kept between runs ----------------------------------------------
+    // 1..16 once loaded or chosen, 0 before; a saved number out of range is kept as it is.
+    qint16 portNumber() const { return portNumber_; }
+    // Where the choice is kept (tests and installed copies point it elsewhere).
+    void setPortSettingPath(const QString& path) { settingFile_ = PortSettingFile(path); }
+    // Takes the saved choice, and makes it the COM port when it is 1..16 and the port is closed
+    // (an open port keeps its number). An empty or missing file changes nothing.
+    void loadPortNumber();
+    // What OK in the port dialog asks for. nullopt (cancel): back to previousPort, opened even
+    // if it was closed. 0 (OK without a choice): the port stays closed. 1..16: that port becomes
+    // the saved choice and is opened; one that does not open stays closed, chosen all the same.
+    // After OK the port is given time to settle before anything talks to it.
+    void applyPortChoice(std::optional<int> choice, int previousPort);
 
-    // --- PortSettingFile ---------------------------------------------------------------
-    void setPortSettingPath(const QString& path) { settingPath_ = path; }
-    QString portSettingPath() const { return settingPath_; }
-    // Loads PortNumber (and CommPort when 1..16 and the port is closed); a missing file is created empty.
-    void ReadData();
-    // Saves PortNumber as 2 bytes, little-endian.
-    void WriteData();
-    // Beside the executable when that folder is writable, else in the user's configuration folder.
-    static QString defaultPortSettingPath();
-    // The same for a given program folder.
-    static QString portSettingPathFor(const QString& programDir);
+    // --- polled exchanges ---------------------------------------------------------------
+    // Queued at once; ignored while the port is closed. A reply taken before does not answer it.
+    void send(const QByteArray& bytes);
+    void sendByte(quint8 byte);
+    // Every byte waiting, taken from the port; never waits. Kept as the last reply.
+    QByteArray takeInput();
+    // Drops what waits in both directions and forgets the last reply, so the next answer is
+    // judged on its own.
+    void discardBuffers();
+    // The link takes no reply by itself and paces nothing until the next wait or paced send:
+    // the caller polls with takeInput().
+    void stopNotifications();
+    // How many waiting bytes make the link take a reply by itself (0: it does not). A wait leaves
+    // its own size behind, so a reply that arrives between waits is taken all the same.
+    int receiveThreshold() const { return receiveThreshold_; }
 
-signals:
-    void portOpened();
+    // --- paced exchanges ----------------------------------------------------------------
+    // The first byte at once, each further one only after the previous one has left the port and
+    // at least 1 ms later, so the radio is never overrun. false when the reply time-out passed
+    // before the last byte went out.
+    bool sendPaced(const QByteArray& bytes);
+    // Waits, with a fresh reply time-out, for a reply of `size` bytes and returns every byte that
+    // came (maybe more); nullopt when it did not come whole in time. A reply that arrives in
+    // pieces is collected, each piece with a fresh time-out. A last reply of exactly `size` bytes
+    // still counts when the time-out passes.
+    std::optional<QByteArray> waitReply(int size);
+
+    // --- the transfers' pace -------------------------------------------------------------
+    // A transfer's handshake notes itself: from then on a port that a transfer opens waits the
+    // transfer step time before it is used; before the first one it is used at once.
+    void noteTransferHandshake() { transferHandshakeSeen_ = true; }
+    bool transferHandshakeSeen() const { return transferHandshakeSeen_; }
 
 private:
-    void onReadyRead();
-    void onOutputDrained();
-    void checkReceive();
-    void OnComm(int commEvent);
+    void write(const QByteArray& bytes);
+    void takeReplyIfDue();
+    void sendNextPacedByte();
+    bool waitForReply(int size);
 
     std::unique_ptr<PortDevice> device_;
-    int commPort_ = 1;
-    int rThreshold_ = 0;
-    int sThreshold_ = 0;
+    PortSettingFile settingFile_;
     QString deviceOverride_;
-    QString settingPath_;
+    int comPort_ = 1;
+    qint16 portNumber_ = 0;
+
+    int receiveThreshold_ = 0;
+    QByteArray lastReply_;
+    bool replyTaken_ = false; // a reply came since the last send
+
+    QByteArray paced_;    // what the paced sender puts out
+    int pacedOut_ = 0;    // how many of those bytes are out
+    bool pacing_ = false; // the next drained notification puts out the next byte
+    bool pacedDone_ = false;
+
+    bool transferHandshakeSeen_ = false;
 };
 
 } // namespace mv627

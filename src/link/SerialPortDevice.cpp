@@ -67,15 +67,21 @@ void SerialPortDevice::close() {
     if (port_.isOpen()) port_.close();
 }
 
-bool SerialPortDevice::isOpen() const { return port_.isOpen(); }
+bool SerialPortDevice::isOpen() const {
+    return port_.isOpen();
+}
 
 void SerialPortDevice::write(const QByteArray& bytes) {
     if (port_.isOpen()) port_.write(bytes);
 }
 
-QByteArray SerialPortDevice::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray SerialPortDevice::readAll() {
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
 
-qint64 SerialPortDevice::bytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+qint64 SerialPortDevice::bytesAvailable() const {
+    return port_.isOpen() ? port_.bytesAvailable() : 0;
+}
 
 void SerialPortDevice::discardInput() {
     if (port_.isOpen()) {

@@ -3,7 +3,7 @@
 #include "ToolbarIcons.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmportset.h"
+#include "dialogs/PortSetupDialog.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
@@ -12,8 +12,7 @@
 #include "model/Tables.h"
 #include "print/ReportPrinter.h"
 #include "testmode/TestCredentials.h"
-#include "testmode/TestModeFlags.h"
-#include "testmode/frmLogin.h"
+#include "testmode/TestLoginDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,8 +83,8 @@ QCheckBox* check(QWidget* parent, const QString& text, int x, int y, int w, cons
 
 } // namespace
 
-MainWindow::MainWindow(SerialLink& link, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), state_(prompts), link_(link), prompts_(prompts) {
+MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent), state_(prompts), link_(link), testMode_(testMode), prompts_(prompts) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
     buildMenus();
@@ -273,10 +272,9 @@ void MainWindow::buildLayout() {
 }
 
 void MainWindow::load() {
-    TestModeFlags::reset();
     // The port: the saved number, then open it; a port that does not open stays closed.
-    link_.ReadData();
-    link_.setPortOpen(true);
+    link_.loadPortNumber();
+    link_.open();
 
     // The channel list.
     channelList_->setHeaderLabels(Caption::ListColumns);
@@ -527,7 +525,7 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    link_.setPortOpen(false);
+    link_.close();
     event->accept();
 }
 
@@ -565,12 +563,11 @@ void MainWindow::onWrite() {
     WriteToRadio(link_, state_.config(), prompts_, *this);
 }
 void MainWindow::onTest() {
-    runTestCommand(link_, prompts_, this, defaultTestSettingsPath());
+    runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath());
 }
 
 void MainWindow::onPortSetup() {
-    frmportset dialog(link_, this);
-    dialog.exec();
+    runPortSetup(link_, this);
 }
 
 // One help window at a time: asking again brings it forward. A missing help file is shown

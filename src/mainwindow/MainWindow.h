@@ -29,13 +29,15 @@ namespace mv627 {
 class HelpWindow;
 class Prompts;
 class SerialLink;
+class TestModeSession;
 
 class MainWindow : public QMainWindow, public TransferView {
     Q_OBJECT
     MainWindowState state_;
 
 public:
-    MainWindow(SerialLink& link, Prompts& prompts, QWidget* parent = nullptr);
+    // testMode: the run's test-mode unlock, which outlives the window's own state.
+    MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // What the window shows, and the rules behind it.
@@ -122,6 +124,7 @@ private:
     QPointer<HelpWindow> helpWindow_; // closing it deletes it
 
     SerialLink& link_;
+    TestModeSession& testMode_;
     Prompts& prompts_;
 };
 

@@ -3,9 +3,10 @@
 #include "ScriptedPrompts.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/frmportset.h"
+#include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
 #include "mainwindow/MainWindow.h"
 
@@ -24,6 +25,7 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<test::ScriptedPrompts> prompts;
+    TestModeSession testMode;
     std::unique_ptr<MainWindow> form;
 
     // Runs the action and hands the modal window it opens to `inspect`, which must close it
@@ -58,7 +60,7 @@ private slots:
         link = std::make_unique<SerialLink>(std::make_unique<SerialPortDevice>());
         link->setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         prompts = std::make_unique<test::ScriptedPrompts>();
-        form = std::make_unique<MainWindow>(*link, *prompts);
+        form = std::make_unique<MainWindow>(*link, testMode, *prompts);
         form->show();
     }
     void cleanup() {
@@ -70,15 +72,15 @@ private slots:
     void portSetupIsModalOverTheMainWindow() {
         QWidget* parent = nullptr;
         bool modal = false;
-        const bool seen = runModal<frmportset>(action("portset"), [&](frmportset* dialog) {
+        const bool seen = runModal<PortSetupDialog>(action("portset"), [&](PortSetupDialog* dialog) {
             parent = dialog->parentWidget();
             modal = dialog->isModal();
-            dialog->btncancel->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("btncancel"))->click();
         });
         QVERIFY(seen);
         QCOMPARE(parent, form.get());
         QVERIFY(modal);
-        QCOMPARE(link->commPort(), 1); // cancel went back to the port in use before
+        QCOMPARE(link->comPort(), 1); // cancel went back to the port in use before
     }
 
     void aboutIsModalOverTheMainWindow() {

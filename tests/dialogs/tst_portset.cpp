@@ -1,12 +1,15 @@
-// The port setup dialog against pseudo-terminals standing in for COM3 and COM5; every other
-// COM number points at a device that does not exist.
+// The port setup dialog and the Port Setup command against pseudo-terminals standing in for COM3
+// and COM5; every other COM number points at a device that does not exist.
 
+#include "Modal.h"
 #include "Pty.h"
-#include "dialogs/frmportset.h"
+#include "VirtualTime.h"
+#include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -47,11 +50,36 @@ private:
 
 enum CloseBy { CancelButton, EscapeKey, CloseBox };
 
+QRadioButton* option(const PortSetupDialog& dialog, int i) {
+    return dialog.findChild<QRadioButton*>(QStringLiteral("optport%1").arg(i));
+}
+QPushButton* button(const PortSetupDialog& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QList<int> enabledPorts(const PortSetupDialog& dialog) {
+    QList<int> ports;
+    for (int i = 0; i < ComPortCount; ++i)
+        if (option(dialog, i)->isEnabled()) ports << i + 1;
+    return ports;
+}
+int selectedPort(const PortSetupDialog& dialog) {
+    for (int i = 0; i < ComPortCount; ++i)
+        if (option(dialog, i)->isChecked()) return i + 1;
+    return 0;
+}
+
+// Plays the user once the Port Setup command's dialog is up.
+void whenDialogUp(std::function<void(PortSetupDialog&)> act) {
+    test::whenModalActive<PortSetupDialog>([act](PortSetupDialog* dialog) { act(*dialog); });
+}
+
 } // namespace
 
 class PortSetupTest : public QObject {
     Q_OBJECT
 private:
+    test::VirtualTime time;
     std::unique_ptr<Pty> com3, com5;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<SerialLink> link;
@@ -64,23 +92,22 @@ private:
 
     // The link as the main window leaves it: the saved number, the port open on `open` if not 0.
     void startLink(qint16 portNumber, int open) {
-        link->PortNumber = portNumber;
-        if (open) {
-            QVERIFY(link->setCommPort(open));
-            QVERIFY(link->setPortOpen(true));
+        if (portNumber) {
+            // Loaded with the port closed, as at start-up; out-of-range numbers are kept too.
+            QFile file(settingPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const char bytes[2] = {char(portNumber & 0xFF), char(portNumber >> 8)};
+            file.write(bytes, 2);
+            file.close();
+            link->loadPortNumber();
+            QVERIFY(QFile::remove(settingPath()));
         }
-    }
-
-    static QList<int> enabledPorts(const frmportset& dialog) {
-        QList<int> ports;
-        for (int i = 0; i < ComPortCount; ++i)
-            if (dialog.optport[std::size_t(i)]->isEnabled()) ports << i + 1;
-        return ports;
-    }
-    static int selectedPort(const frmportset& dialog) {
-        for (int i = 0; i < ComPortCount; ++i)
-            if (dialog.optport[std::size_t(i)]->isChecked()) return i + 1;
-        return 0;
+        QCOMPARE(link->portNumber(), portNumber);
+        if (open) {
+            link->close();
+            QVERIFY(link->setComPort(open));
+            QVERIFY(link->open());
+        }
     }
 
 private slots:
@@ -104,20 +131,22 @@ private slots:
     }
 
     void captions() {
-        frmportset dialog(*link);
+        PortSetupDialog dialog(*link);
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmportset"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Port Setup"));
         QVERIFY(dialog.isModal());
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(dialog.fraportset->title(), QStringLiteral("Port setup"));
-        QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog.btncancel->text(), QStringLiteral("cancel"));
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("fraportset"))->title(),
+                 QStringLiteral("Port setup"));
+        QCOMPARE(button(dialog, "btnOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(button(dialog, "btncancel")->text(), QStringLiteral("cancel"));
         dialog.show();
         // Four rows of four in reading order.
         for (int i = 0; i < ComPortCount; ++i) {
-            QRadioButton* opt = dialog.optport[std::size_t(i)];
+            QRadioButton* opt = option(dialog, i);
             QCOMPARE(opt->text(), QStringLiteral("COM%1").arg(i + 1));
-            if (i % 4) QVERIFY(opt->pos().x() > dialog.optport[std::size_t(i - 1)]->pos().x());
-            if (i >= 4) QVERIFY(opt->pos().y() > dialog.optport[std::size_t(i - 4)]->pos().y());
+            if (i % 4) QVERIFY(opt->pos().x() > option(dialog, i - 1)->pos().x());
+            if (i >= 4) QVERIFY(opt->pos().y() > option(dialog, i - 4)->pos().y());
         }
         dialog.reject();
     }
@@ -135,37 +164,71 @@ private slots:
         QFETCH(int, portNumber);
         QFETCH(int, selected);
         startLink(qint16(portNumber), 5);
-        frmportset dialog(*link);
+        PortSetupDialog dialog(*link);
         dialog.show();
         QCOMPARE(enabledPorts(dialog), (QList<int>{3, 5}));
         QCOMPARE(selectedPort(dialog), selected);
-        QCOMPARE(dialog.previousPort(), 5);
         // Each option names its device.
-        QCOMPARE(dialog.optport[2]->toolTip(), com3->slave);
-        QVERIFY(dialog.optport[6]->toolTip().startsWith(QStringLiteral("/nonexistent/com7")));
+        QCOMPARE(option(dialog, 2)->toolTip(), com3->slave);
+        QVERIFY(option(dialog, 6)->toolTip().startsWith(QStringLiteral("/nonexistent/com7")));
         // The probe ends on COM16, which does not exist here.
-        QCOMPARE(link->commPort(), 16);
-        QVERIFY(!link->portOpen());
+        QCOMPARE(link->comPort(), 16);
+        QVERIFY(!link->isOpen());
         dialog.reject();
+    }
+
+    // What the dialog hands back: nothing on cancel, 0 for OK without a choice, else the port.
+    void chooseReturnsTheChoice_data() {
+        QTest::addColumn<int>("pick"); // option to click, -1: none
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("choice"); // -1: nullopt
+        QTest::newRow("COM3, OK") << 2 << true << 3;
+        QTest::newRow("COM5 preselected, OK") << -1 << true << 5;
+        QTest::newRow("COM3, cancel") << 2 << false << -1;
+    }
+    void chooseReturnsTheChoice() {
+        QFETCH(int, pick);
+        QFETCH(bool, ok);
+        QFETCH(int, choice);
+        startLink(5, 5);
+        PortSetupDialog dialog(*link);
+        bool settling = false;
+        whenDialogUp([&](PortSetupDialog& d) {
+            if (pick >= 0) QTest::mouseClick(option(d, pick), Qt::LeftButton);
+            QTest::mouseClick(button(d, ok ? "btnOK" : "btncancel"), Qt::LeftButton);
+        });
+        const std::optional<int> chosen = dialog.choose();
+        QCOMPARE(chosen, choice < 0 ? std::nullopt : std::optional<int>(choice));
+        // After OK the dialog stays while the choice is applied, and takes no second answer.
+        settling = dialog.isVisible();
+        QCOMPARE(settling, ok);
+        if (ok) {
+            QVERIFY(!button(dialog, "btnOK")->isEnabled());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            dialog.close();
+            QVERIFY(dialog.isVisible());
+        }
     }
 
     void okSavesAndOpensChosenPort() {
         startLink(5, 5);
-        frmportset dialog(*link);
-        dialog.show();
-        QTest::mouseClick(dialog.optport[2], Qt::LeftButton);
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        bool shownWhileSettling = false;
+        whenDialogUp([&](PortSetupDialog& d) {
+            QTest::mouseClick(option(d, 2), Qt::LeftButton);
+            time.clock.callAfter(299, &d, [&] { shownWhileSettling = d.isVisible(); });
+            QTest::mouseClick(button(d, "btnOK"), Qt::LeftButton);
+        });
+        const qint64 start = time.nowUs();
+        runPortSetup(*link, nullptr);
+        QCOMPARE(time.elapsedMsSince(start), 300); // more than 300 ms, on a clock of its own
+        QVERIFY(shownWhileSettling);
+        QVERIFY(!QApplication::activeModalWidget());
         QFile file(settingPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\x03\x00", 2));
-        QCOMPARE(link->PortNumber, qint16(3));
-        QCOMPARE(link->commPort(), 3);
-        QVERIFY(link->portOpen());
+        QCOMPARE(link->portNumber(), qint16(3));
+        QCOMPARE(link->comPort(), 3);
+        QVERIFY(link->isOpen());
         QCOMPARE(link->devicePath(), com3->slave);
     }
 
@@ -184,47 +247,57 @@ private slots:
         QFETCH(int, previous);
         QFETCH(bool, openBefore);
         if (previous == 16) mapPort(16, com5->slave);
-        link->PortNumber = qint16(previous);
-        QVERIFY(link->setCommPort(previous));
-        if (openBefore) QVERIFY(link->setPortOpen(true));
+        startLink(qint16(previous), 0);
+        QVERIFY(link->setComPort(previous));
+        if (openBefore) QVERIFY(link->open());
 
-        frmportset dialog(*link);
-        dialog.show();
-        QTest::mouseClick(dialog.optport[2], Qt::LeftButton); // a choice that is never confirmed
-        switch (closeBy) {
-        case CancelButton:
-            QTest::mouseClick(dialog.btncancel, Qt::LeftButton);
-            break;
-        case EscapeKey:
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            break;
-        case CloseBox:
-            dialog.close();
-            break;
-        }
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(link->commPort(), previous);
-        QVERIFY(link->portOpen());
-        QCOMPARE(link->PortNumber, qint16(previous));
+        bool seen = false;
+        whenDialogUp([&](PortSetupDialog& d) {
+            seen = true;
+            QTest::mouseClick(option(d, 2), Qt::LeftButton); // a choice that is never confirmed
+            switch (closeBy) {
+            case CancelButton:
+                QTest::mouseClick(button(d, "btncancel"), Qt::LeftButton);
+                break;
+            case EscapeKey:
+                QTest::keyClick(&d, Qt::Key_Escape);
+                break;
+            case CloseBox:
+                d.close();
+                break;
+            }
+            QVERIFY(!d.isVisible());
+        });
+        const qint64 start = time.nowUs();
+        runPortSetup(*link, nullptr);
+        QVERIFY(seen);
+        QCOMPARE(time.nowUs(), start); // no settling after cancel
+        QCOMPARE(link->comPort(), previous);
+        QVERIFY(link->isOpen());
+        QCOMPARE(link->portNumber(), qint16(previous));
         QVERIFY(!QFile::exists(settingPath()));
     }
 
     void okWithoutSelectionSavesNothing() {
         startLink(0, 5);
-        frmportset dialog(*link);
-        dialog.show();
-        QCOMPARE(selectedPort(dialog), 0);
-        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        QVERIFY(!dialog.isVisible());
-        QVERIFY(!link->portOpen());
-        QCOMPARE(link->commPort(), 16);
-        QCOMPARE(link->PortNumber, qint16(0));
+        int selected = -1;
+        whenDialogUp([&](PortSetupDialog& d) {
+            selected = selectedPort(d);
+            QTest::mouseClick(button(d, "btnOK"), Qt::LeftButton);
+        });
+        const qint64 start = time.nowUs();
+        runPortSetup(*link, nullptr);
+        QCOMPARE(selected, 0);
+        QCOMPARE(time.elapsedMsSince(start), 300);
+        QVERIFY(!link->isOpen());
+        QCOMPARE(link->comPort(), 16);
+        QCOMPARE(link->portNumber(), qint16(0));
         QVERIFY(!QFile::exists(settingPath()));
     }
 
     void probeRunsAgainOnEveryShowing() {
         startLink(5, 5);
-        frmportset dialog(*link);
+        PortSetupDialog dialog(*link);
         dialog.show();
         dialog.reject();
         com5.reset(); // the cable was pulled meanwhile
@@ -246,13 +319,13 @@ private slots:
         mapPort(7, device);
 
         SerialLink refusing(std::make_unique<RefusingDevice>(device));
-        frmportset dialog(refusing);
+        PortSetupDialog dialog(refusing);
         dialog.show();
-        const QString tip = dialog.optport[6]->toolTip();
+        const QString tip = option(dialog, 6)->toolTip();
         QVERIFY2(tip.contains(device), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("\"dialout\"")), qPrintable(tip));
-        QVERIFY(!dialog.optport[6]->isEnabled());
-        QVERIFY(!dialog.optport[7]->toolTip().contains(QStringLiteral("dialout")));
+        QVERIFY(!option(dialog, 6)->isEnabled());
+        QVERIFY(!option(dialog, 7)->toolTip().contains(QStringLiteral("dialout")));
         dialog.reject();
     }
 };

@@ -5,6 +5,7 @@
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
 #include "mainwindow/MainWindow.h"
 #include "model/MainWindowState.h"
@@ -46,8 +47,9 @@ private slots:
             SerialLink link(std::make_unique<SerialPortDevice>());
             link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
-            MainWindow form(link, prompts);
-            QVERIFY(link.portOpen()); // COM1, opened while the window loaded
+            TestModeSession testMode;
+            MainWindow form(link, testMode, prompts);
+            QVERIFY(link.isOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));
             QVERIFY(form.isEnabled());

@@ -3,22 +3,20 @@
 // radio, then checks what the user sees, what the configuration or the radio holds, and that the
 // port still serves the next command.
 //
-// Many cases wait out the 3.5 s reply timer. They all run once, side by side, in initTestCase
-// (each with its own radio, link and window state on a thread of its own: they mostly wait), and
-// the data-driven tests then check each case's record.
+// Every case runs once in initTestCase, each with its own radio, link and window state, on
+// virtual time (many wait out the 3.5 s reply time-out); the data-driven tests then check each
+// case's record.
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "VirtualTime.h"
 #include "link/RadioTransfer.h"
 #include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
 #include <map>
-#include <memory>
 #include <vector>
 
 using namespace mv627;
@@ -157,25 +155,6 @@ Run runCase(const Case& c, const RadioConfig& toWrite, const QString& portSettin
     return run;
 }
 
-// Runs every case on a pool of threads; each case builds and ends its own objects on its thread.
-std::vector<Run> runSideBySide(const std::vector<Case>& cases, const RadioConfig& toWrite,
-                               const QString& portSettingPath) {
-    constexpr int Threads = 64;
-    std::vector<Run> runs(cases.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::unique_ptr<QThread>> pool;
-    for (int t = 0; t < Threads; ++t) {
-        pool.emplace_back(QThread::create([&] {
-            for (std::size_t i; (i = next++) < cases.size();)
-                runs[i] = runCase(cases[i], toWrite, portSettingPath);
-        }));
-        pool.back()->start();
-    }
-    for (auto& thread : pool)
-        thread->wait();
-    return runs;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -184,6 +163,7 @@ Q_DECLARE_METATYPE(Fault)
 class FaultMatrixTest : public QObject {
     Q_OBJECT
 
+    test::VirtualTime time;
     QTemporaryDir dir;
     RadioConfig startConfig;
     std::array<std::array<QString, 7>, ChannelCount> startRows;
@@ -310,9 +290,8 @@ private slots:
             for (Fault fault : {Fault::Silent, Fault::Dropped})
                 for (int n : silentOrDroppedAt(command))
                     cases.push_back({command, fault, n});
-        const std::vector<Run> done = runSideBySide(cases, readConfig, portSetting);
-        for (std::size_t i = 0; i < cases.size(); ++i)
-            runs.emplace(cases[i], done[i]);
+        for (const Case& c : cases)
+            runs.emplace(c, runCase(c, readConfig, portSetting));
     }
 
     void readAnsweredWrong_data() {

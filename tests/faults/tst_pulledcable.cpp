@@ -64,15 +64,15 @@ private slots:
         link.setDeviceOverride(port);
 
         auto first = std::make_unique<Cable>(port);
-        QVERIFY(link.setPortOpen(true));
+        QVERIFY(link.open());
         first->pull();
         // The port notices the device is gone (nothing answers the handshake either way).
         QCOMPARE(ReadFromRadio(link, state, prompts, view), TransferOutcome::NoConnection);
-        QVERIFY(!link.portOpen());
+        QVERIFY(!link.isOpen());
 
         Cable second(port);
         QCOMPARE(ReadFromRadio(link, state, prompts, view), TransferOutcome::NoConnection);
-        QVERIFY(link.portOpen());
+        QVERIFY(link.isOpen());
         QCOMPARE(second.heard(), QByteArray("\x02PROGRAM\x02\x06", 10));
     }
 };

@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
@@ -21,7 +22,8 @@ namespace {
 struct Window {
     test::ScriptedPrompts prompts;
     SerialLink link{std::make_unique<test::NullDevice>()};
-    MainWindow form{link, prompts};
+    TestModeSession testMode;
+    MainWindow form{link, testMode, prompts};
 };
 
 QAction* action(MainWindow& form, const QString& name) {

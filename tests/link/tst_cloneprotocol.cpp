@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
+#include "VirtualTime.h"
 #include "link/CloneProtocol.h"
-#include "link/Delay.h"
 #include "sim/SimPortDevice.h"
 
 #include <QtTest>
@@ -27,6 +27,7 @@ public:
     QList<Write> writes;
     QByteArray extraOnNextReply;
     int splitNextReplyAt = 0;
+    QByteArray lastFromRadio; // the radio's latest answer, as it came
 
     bool open(const QString& device) override { return inner.open(device); }
     void close() override {
@@ -60,6 +61,7 @@ public:
 private:
     void takeFromRadio() {
         QByteArray chunk = inner.readAll();
+        lastFromRadio = chunk;
         if (chunk.size() >= CloneProtocol::ReadReplySize) {
             chunk += extraOnNextReply;
             extraOnNextReply.clear();
@@ -67,7 +69,7 @@ private:
                 const QByteArray rest = chunk.mid(splitNextReplyAt);
                 chunk.truncate(splitNextReplyAt);
                 splitNextReplyAt = 0;
-                QTimer::singleShot(20, this, [this, rest] {
+                currentClock().callAfter(20, this, [this, rest] {
                     input_ += rest;
                     emit readyRead();
                 });
@@ -87,7 +89,7 @@ struct Rig {
 
     Rig() {
         link.setDeviceOverride(QStringLiteral("sim"));
-        link.setPortOpen(true);
+        link.open();
     }
     RadioSim& radio() { return tap->inner.radio(); }
     void setFaults(auto&& set) {
@@ -121,29 +123,42 @@ struct Timeline : public TransferView, public test::ScriptedPrompts {
 
 } // namespace
 
+// The handshake's pauses: the time from each byte to the next, and after the last one.
+const QList<quint32> HandshakePausesMs{100, 10, 10, 10, 10, 10, 10, 10 + 10, 100 + 10, 10};
+
 class CloneProtocolTest : public QObject {
     Q_OBJECT
+
+    test::VirtualTime time;
+
 private slots:
+    // Each pause strictly longer than asked, and no longer than the waits that make it up.
     void handshakeBytesAndPauses() {
         Rig rig;
-        rig.link.setRThreshold(1);
+        rig.link.waitReply(1); // leaves the link taking replies by itself
+        QCOMPARE(rig.link.receiveThreshold(), 1);
+        QVERIFY(!rig.link.transferHandshakeSeen());
         QVERIFY(rig.protocol.handshake());
         QVERIFY(rig.radio().inProgrammingMode());
-        QCOMPARE(rig.link.StepDelay, quint32(10));
-        QCOMPARE(rig.link.rThreshold(), 0);
-        QCOMPARE(rig.link.sThreshold(), 0);
+        QVERIFY(rig.link.transferHandshakeSeen()); // a port opened from now on gets the step delay
+        QCOMPARE(rig.link.receiveThreshold(), 0);  // polled
 
         const auto& w = rig.tap->writes;
         QCOMPARE(w.size(), HandshakeBytes.size()); // one byte per write
         QCOMPARE(rig.tap->written(), HandshakeBytes);
-        // Minimum pauses before each byte (Delay waits strictly longer than asked).
-        const QList<quint32> atLeast{100, 10, 10, 10, 10, 10, 10, 10 + 10, 100 + 10};
+        QList<quint32> after;
         for (int i = 1; i < w.size(); ++i)
-            QVERIFY2(ticksElapsed(w[i - 1].tick, w[i].tick) > atLeast[i - 1],
-                     qPrintable(QStringLiteral("byte %1 after %2 ms").arg(i).arg(w[i].tick - w[i - 1].tick)));
-        QVERIFY(ticksElapsed(w.last().tick, tickCount()) > 10);
+            after << ticksElapsed(w[i - 1].tick, w[i].tick);
+        after << ticksElapsed(w.last().tick, tickCount());
+        for (int i = 0; i < after.size(); ++i) {
+            const quint32 waits = HandshakePausesMs[i] > 10 && HandshakePausesMs[i] != 100 ? 2 : 1;
+            QVERIFY2(after[i] > HandshakePausesMs[i] * 1000 &&
+                         after[i] <= HandshakePausesMs[i] * 1000 + waits,
+                     qPrintable(QStringLiteral("byte %1 followed by %2 us").arg(i).arg(after[i])));
+        }
     }
 
+    // A radio that does not confirm is no time-out: the handshake ends after its own pauses.
     void handshakeFailsWithoutTheRadiosAck_data() {
         QTest::addColumn<int>("silentFrom");
         QTest::addColumn<int>("wrongAt");
@@ -165,10 +180,13 @@ private slots:
             f.wrongAt = wrongAt;
             f.noise = noise;
         });
-        if (!portOpen) rig.link.setPortOpen(false);
+        if (!portOpen) rig.link.close();
+        const qint64 start = time.nowUs();
         QVERIFY(!rig.protocol.handshake());
-        QCOMPARE(rig.link.TimeoutFlag, qint16(0)); // a failed handshake is no time-out
-        QVERIFY(!rig.link.Timer1.isActive());
+        quint32 pauses = 0;
+        for (quint32 p : HandshakePausesMs)
+            pauses += p;
+        QCOMPARE(time.elapsedMsSince(start), qint64(pauses));
     }
 
     void reportOutcome_data() {
@@ -203,7 +221,7 @@ private slots:
     }
 
     // Replies the tool must accept: whole, one byte long, or in two pieces after an
-    // acknowledgement left the receive threshold at 1.
+    // acknowledgement left the link taking replies of one byte.
     void readBlockReplies_data() {
         QTest::addColumn<QByteArray>("extra");
         QTest::addColumn<int>("splitAt");
@@ -219,7 +237,7 @@ private slots:
         QVERIFY(rig.protocol.handshake());
         QVERIFY(rig.protocol.readBlock(MemoryImage::ScanSettingsAddress, 2));
         QVERIFY(rig.protocol.acknowledge(true));
-        QCOMPARE(rig.link.rThreshold(), 1);
+        QCOMPARE(rig.link.receiveThreshold(), 1);
 
         rig.tap->extraOnNextReply = extra;
         rig.tap->splitNextReplyAt = splitAt;
@@ -230,10 +248,12 @@ private slots:
         QCOMPARE(rig.tap->written(), QByteArray("R\x00\x10\x08", 4));
         QCOMPARE(rig.tap->writes.size(), 4); // paced: one byte at a time
         QVERIFY(rig.protocol.acknowledge(true));
-        QCOMPARE(rig.link.sThreshold(), 0);
+        // A late notification that the last byte left puts nothing more out.
+        emit rig.tap->outputDrained();
+        QCOMPARE(rig.tap->writes.size(), 5);
     }
 
-    // The one real-time case of a read: an 11-byte reply fails only when Timer1 fires.
+    // An 11-byte reply fails only when the reply time-out has passed.
     void shortReplyFailsAfterTheTimeout_data() {
         QTest::addColumn<bool>("afterAck");
         QTest::newRow("first block") << false;
@@ -248,14 +268,15 @@ private slots:
             QVERIFY(rig.protocol.readBlock(0x0000, 10));
             QVERIFY(rig.protocol.acknowledge(false));
         }
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = time.nowUs();
         QVERIFY(!rig.protocol.readBlock(0x0008, 3));
-        QVERIFY(clock.elapsed() >= SerialLink::ReplyTimeoutMs);
-        QVERIFY(rig.link.portOpen());
+        const qint64 waited = time.elapsedMsSince(start);
+        QVERIFY2(waited >= SerialLink::ReplyTimeoutMs && waited < SerialLink::ReplyTimeoutMs + 20,
+                 qPrintable(QString::number(waited)));
+        QVERIFY(rig.link.isOpen());
     }
 
-    // 0x15 is only an error where the caller checks the answer.
+    // 0x15 is only an error where the caller checks the answer; either way it is judged at once.
     void wrongAnswerFailsOnlyAtACheckpoint_data() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<bool>("checkpoint");
@@ -271,16 +292,19 @@ private slots:
         rig.setFaults([](Faults& f) { f.wrongAt = 2; });
         QVERIFY(rig.protocol.handshake());
         bool ok = false;
+        qint64 start = 0;
         if (write) {
             rig.protocol.writeFirstFrameUnpaced(0x0000, MemoryImage::EmptyBlock); // exchange 1
+            start = time.nowUs();
             ok = rig.protocol.writeBlock(0x0008, MemoryImage::EmptyBlock, 0, checkpoint);
         } else {
             QVERIFY(rig.protocol.readBlock(0x0000, 10)); // exchange 1
+            start = time.nowUs();
             ok = rig.protocol.acknowledge(checkpoint);
         }
-        QCOMPARE(rig.link.ReceiveBuffer, QByteArray("\x15", 1));
+        QCOMPARE(rig.tap->lastFromRadio, QByteArray("\x15", 1));
         QCOMPARE(ok, !checkpoint);
-        QVERIFY(!rig.link.Timer1.isActive());
+        QVERIFY(time.elapsedMsSince(start) < 100);
     }
 
     // After a failure the port is still open and a new transfer starts with a fresh handshake.
@@ -290,7 +314,7 @@ private slots:
         QVERIFY(rig.protocol.handshake());
         QVERIFY(rig.protocol.readBlock(0x0000, 10));
         QVERIFY(!rig.protocol.acknowledge(true));
-        QVERIFY(rig.link.portOpen());
+        QVERIFY(rig.link.isOpen());
 
         rig.tap->writes.clear();
         QVERIFY(rig.protocol.handshake());
@@ -310,10 +334,14 @@ private slots:
         QCOMPARE(rig.tap->written(), frame);
         const auto& w = rig.tap->writes;
         QCOMPARE(w.size(), 12);
-        for (int i = 1; i < w.size(); ++i)
-            QVERIFY(ticksElapsed(w[i - 1].tick, w[i].tick) > 10);
+        for (int i = 1; i < w.size(); ++i) {
+            const quint32 gap = ticksElapsed(w[i - 1].tick, w[i].tick);
+            QVERIFY(gap > 10'000 && gap <= 10'001);
+        }
         QCOMPARE(rig.radio().writtenAddresses(), QList<int>{0x0000});
-        QCOMPARE(rig.link.ReceiveBuffer, QByteArray("\x06", 1)); // taken, not judged
+        // The answer is taken from the port, not judged.
+        QCOMPARE(rig.tap->lastFromRadio, QByteArray("\x06", 1));
+        QCOMPARE(rig.tap->bytesAvailable(), 0);
     }
 
     // A slot written through the protocol reads back through it to the same record.
@@ -356,17 +384,18 @@ private slots:
         QCOMPARE(decodedB.wideNarrow, std::optional<QString>(QStringLiteral("Narrow")));
     }
 
-    // The other real-time case: a frame the radio never answers.
+    // A frame the radio never answers fails when the reply time-out has passed.
     void unansweredFrameFailsAfterTheTimeout() {
         Rig rig;
         rig.setFaults([](Faults& f) { f.silentFrom = 2; });
         QVERIFY(rig.protocol.handshake());
         rig.protocol.writeFirstFrameUnpaced(0x0000, MemoryImage::EmptyBlock);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = time.nowUs();
         QVERIFY(!rig.protocol.writeBlock(0x0008, MemoryImage::EmptyBlock, 0, false));
-        QVERIFY(clock.elapsed() >= SerialLink::ReplyTimeoutMs);
-        QVERIFY(rig.link.portOpen());
+        const qint64 waited = time.elapsedMsSince(start);
+        QVERIFY2(waited >= SerialLink::ReplyTimeoutMs && waited < SerialLink::ReplyTimeoutMs + 20,
+                 qPrintable(QString::number(waited)));
+        QVERIFY(rig.link.isOpen());
     }
 };
 

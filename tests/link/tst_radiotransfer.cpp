@@ -2,6 +2,7 @@
 
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "VirtualTime.h"
 #include "link/RadioTransfer.h"
 #include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
@@ -16,9 +17,25 @@ using mv627::sim::SimPortDevice;
 
 namespace {
 
+// The simulated radio's port, noting when it opened and when the first byte after it went out.
+class TimedPort : public SimPortDevice {
+public:
+    bool open(const QString& device) override {
+        openedAt = tickCount();
+        firstWriteAt.reset();
+        return SimPortDevice::open(device);
+    }
+    void write(const QByteArray& bytes) override {
+        if (!firstWriteAt) firstWriteAt = tickCount();
+        SimPortDevice::write(bytes);
+    }
+    quint32 openedAt = 0;
+    std::optional<quint32> firstWriteAt;
+};
+
 struct Rig {
     QTemporaryDir dir;
-    SimPortDevice* dev = new SimPortDevice;
+    TimedPort* dev = new TimedPort;
     SerialLink link{std::unique_ptr<PortDevice>(dev)};
     test::ScriptedPrompts prompts;
     test::RecordingView view;
@@ -29,9 +46,13 @@ struct Rig {
     TransferOutcome write() { return WriteToRadio(link, state.config(), prompts, view); }
 };
 
-QByteArray blockAt(const QByteArray& memory, quint16 address) { return memory.mid(address, 8); }
+QByteArray blockAt(const QByteArray& memory, quint16 address) {
+    return memory.mid(address, 8);
+}
 
-QByteArray bytesOf(const MemoryImage::Block& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), 8); }
+QByteArray bytesOf(const MemoryImage::Block& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), 8);
+}
 
 // The window after a read: restored, quiet.
 void verifyRestored(const test::RecordingView& view) {
@@ -44,6 +65,9 @@ void verifyRestored(const test::RecordingView& view) {
 
 class RadioTransferTest : public QObject {
     Q_OBJECT
+
+    test::VirtualTime time;
+
 private slots:
     void readsTheWholeRadio() {
         Rig r;
@@ -55,7 +79,8 @@ private slots:
         QCOMPARE(r.view.statusHistory.first(), QStringLiteral("read..."));
         QCOMPARE(r.view.maximum, 33);
         QList<int> progress{0};
-        for (int i = 1; i <= 33; ++i) progress << i;
+        for (int i = 1; i <= 33; ++i)
+            progress << i;
         progress << 33;
         QCOMPARE(r.view.values, progress);
 
@@ -92,7 +117,24 @@ private slots:
         // 33 slots and 8 settings blocks read, each acknowledged; nothing written.
         QCOMPARE(r.radio().exchanges(), 1 + 2 * (2 * 33 + 8));
         QVERIFY(r.radio().writtenAddresses().isEmpty());
-        QVERIFY(r.link.portOpen());
+        QVERIFY(r.link.isOpen());
+    }
+
+    // A transfer opens a closed port; the port settles for the step delay before it is used,
+    // except on the run's first transfer, before any handshake.
+    void closedPortIsOpenedAndSettles() {
+        Rig r;
+        QVERIFY(!r.link.isOpen());
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY(r.link.isOpen());
+        QVERIFY(r.dev->firstWriteAt);
+        QVERIFY(ticksElapsed(r.dev->openedAt, *r.dev->firstWriteAt) < 1000);
+
+        r.link.close();
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QVERIFY(r.link.isOpen());
+        const quint32 settled = ticksElapsed(r.dev->openedAt, *r.dev->firstWriteAt);
+        QVERIFY2(settled > 10'000 && settled < 11'000, qPrintable(QString::number(settled)));
     }
 
     void writesTheWholeRadio() {
@@ -112,7 +154,8 @@ private slots:
         QCOMPARE(r.view.statusHistory.first(), QStringLiteral("Writing..."));
         QCOMPARE(r.view.maximum, 34);
         QList<int> progress{0};
-        for (int i = 1; i <= 34; ++i) progress << i;
+        for (int i = 1; i <= 34; ++i)
+            progress << i;
         QCOMPARE(r.view.values, progress);
         QVERIFY(r.state.config() == before);
 
@@ -125,17 +168,21 @@ private slots:
             QCOMPARE(blockAt(r.radio().memory(), f.address), bytesOf(f.data));
         }
         QCOMPARE(r.radio().writtenAddresses(), addresses);
-        QCOMPARE(blockAt(r.radio().memory(), 0x50), bytesOf(MemoryImage::encodeSlot(before.record(5), before.wideNarrow).blockA));
+        QCOMPARE(blockAt(r.radio().memory(), 0x50),
+                 bytesOf(MemoryImage::encodeSlot(before.record(5), before.wideNarrow).blockA));
     }
 
     void writeRefusedBeforeThePortIsTouched_data() {
         QTest::addColumn<int>("check");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("scan without channels") << 1
-            << "The scan function has been started up already. Please choose the scan channel!" << "System message";
-        QTest::newRow("no revert channel") << 2 << "Please choose the revert channel!" << "系统信息";
-        QTest::newRow("priority without channel") << 3 << "Please choose the priority channel!" << "System message";
+        QTest::newRow("scan without channels")
+            << 1 << "The scan function has been started up already. Please choose the scan channel!"
+            << "System message";
+        QTest::newRow("no revert channel") << 2 << "Please choose the revert channel!"
+                                           << "系统信息";
+        QTest::newRow("priority without channel") << 3 << "Please choose the priority channel!"
+                                                  << "System message";
     }
     void writeRefusedBeforeThePortIsTouched() {
         QFETCH(int, check);
@@ -154,7 +201,7 @@ private slots:
         QCOMPARE(r.prompts.messages[0].text, text);
         QCOMPARE(r.prompts.messages[0].title, title);
         QCOMPARE(r.prompts.messages[0].icon, Prompts::Icon::Warning);
-        QVERIFY(!r.link.portOpen());
+        QVERIFY(!r.link.isOpen());
         QVERIFY(r.radio().received().isEmpty());
         QVERIFY(r.view.enabledHistory.isEmpty());
     }
@@ -205,7 +252,7 @@ private slots:
         QVERIFY(r.state.rows() == rowsBefore);
 
         // The port stays open and the next read starts afresh.
-        QVERIFY(r.link.portOpen());
+        QVERIFY(r.link.isOpen());
         r.radio().setFaults({});
         QCOMPARE(r.read(), TransferOutcome::Done);
         QCOMPARE(r.state.config().record(1).rxFreq(), QStringLiteral("400.125  "));
@@ -224,7 +271,8 @@ private slots:
         QVERIFY(r.state.config() == before);
         const auto frames = MemoryImage::writeList(before);
         QList<int> sent;
-        for (int i = 0; i < 9; ++i) sent << frames[std::size_t(i)].address;
+        for (int i = 0; i < 9; ++i)
+            sent << frames[std::size_t(i)].address;
         QCOMPARE(r.radio().writtenAddresses(), sent);
         QCOMPARE(r.view.values.last(), 3);
     }

@@ -1,5 +1,5 @@
+#include "VirtualTime.h"
 #include "link/ComPorts.h"
-#include "link/Delay.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 
@@ -17,7 +17,8 @@ using namespace mv627;
 
 namespace {
 
-// A port that records what was written and when each write drained, and lets the test feed input.
+// A port that records what was written and when, and lets the test feed input. It notes a byte
+// written before the one ahead of it has left the wire.
 class FakeDevice : public PortDevice {
 public:
     bool open(const QString& d) override {
@@ -30,10 +31,20 @@ public:
     bool isOpen() const override { return isOpen_; }
     void write(const QByteArray& bytes) override {
         if (!isOpen_) return;
+        if (onWire) overrun = true;
         written.append(bytes);
         writeCalls << bytes;
+        writeTicks << tickCount();
+        onWire = true;
         // The byte leaves the wire a little later, as on a real port.
-        if (drains) QTimer::singleShot(0, this, [this] { emit outputDrained(); });
+        if (drains)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    onWire = false;
+                    emit outputDrained();
+                },
+                Qt::QueuedConnection);
     }
     QByteArray readAll() override { return std::exchange(input, {}); }
     qint64 bytesAvailable() const override { return input.size(); }
@@ -47,9 +58,12 @@ public:
     bool opens = true;
     bool drains = true;
     bool isOpen_ = false;
+    bool onWire = false;
+    bool overrun = false;
     QString opened;
     QByteArray written, input;
     QList<QByteArray> writeCalls;
+    QList<quint32> writeTicks;
 };
 
 struct Rig {
@@ -57,10 +71,19 @@ struct Rig {
     SerialLink link{std::unique_ptr<PortDevice>(dev)};
 };
 
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
 } // namespace
 
 class SerialLinkTest : public QObject {
     Q_OBJECT
+
+    test::VirtualTime time;
+
 private slots:
     void tickArithmeticAcrossWrap_data() {
         QTest::addColumn<quint32>("start");
@@ -77,140 +100,233 @@ private slots:
         QCOMPARE(ticksElapsed(start, now), elapsed);
     }
 
-    void delayWaitsStrictlyLongerAndPumps() {
-        for (quint32 beforeWrap : {0u, 20'000u}) { // the second wait spans a wrap of the tick count
-            setTickOffset(0);
-            if (beforeWrap) setTickOffset(0u - beforeWrap - tickCount());
-            bool pumped = false;
-            QTimer::singleShot(0, this, [&] { pumped = true; });
-            QElapsedTimer clock;
-            clock.start();
-            Delay(30);
-            QVERIFY(clock.nsecsElapsed() > 30'000'000);
-            QVERIFY(pumped);
+    // Strictly more than asked, to the microsecond, also when the 32-bit tick count wraps inside
+    // the wait: a wrap neither ends it early nor stretches it.
+    void delayWaitsStrictlyLonger_data() {
+        QTest::addColumn<qint64>("startUs");
+        QTest::addColumn<quint32>("ms");
+        QTest::newRow("30 ms") << qint64(5'000'000) << 30u;
+        QTest::newRow("30 ms across a wrap") << qint64(0x1'0000'0000LL - 20'000) << 30u;
+        QTest::newRow("0 ms: the tick moves on") << qint64(5'000'000) << 0u;
+        QTest::newRow("0 ms at the wrap") << qint64(0xFFFF'FFFFLL) << 0u;
+        QTest::newRow("longer than a chunk") << qint64(0) << 2'500'000u;
+    }
+    void delayWaitsStrictlyLonger() {
+        QFETCH(qint64, startUs);
+        QFETCH(quint32, ms);
+        VirtualClock clock(startUs);
+        ClockOverride use(clock);
+        bool pumped = false;
+        QMetaObject::invokeMethod(
+            this, [&] { pumped = true; }, Qt::QueuedConnection);
+        delay(ms);
+        QVERIFY(pumped);
+        QVERIFY(clock.nowUs() - startUs > qint64(ms) * 1000);
+        QVERIFY(clock.nowUs() - startUs <= qint64(ms) * 1000 + 5);
+    }
+
+    // The product's clock: real time passes, in the event loop.
+    void realDelayBlocksInTheEventLoop() {
+        RealClock real;
+        ClockOverride use(real);
+        bool pumped = false;
+        QMetaObject::invokeMethod(
+            this, [&] { pumped = true; }, Qt::QueuedConnection);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        delay(30);
+        QVERIFY(elapsed.nsecsElapsed() > 30'000'000);
+        QVERIFY(pumped);
+    }
+
+    // Time jumps only when nothing is left to run, to the nearer of the wait's deadline and the
+    // next callback; callbacks run in the order they fall due, each followed by what it set going.
+    void virtualClockRunsWhatIsDueInOrder() {
+        VirtualClock clock(1000);
+        QList<int> order;
+        QObject context;
+        clock.callAfter(50, &context, [&] { order << 50; });
+        clock.callAfter(20, &context, [&] {
+            order << 20;
+            QMetaObject::invokeMethod(
+                &context, [&] { order << 21; }, Qt::QueuedConnection);
+        });
+        clock.callAfter(20, &context, [&] { order << 22; });
+        {
+            QObject gone;
+            clock.callAfter(30, &gone, [&] { order << 30; });
         }
-        setTickOffset(0);
-        const quint32 before = tickCount();
-        Delay(0);
-        QVERIFY(tickCount() != before);
+        QVERIFY(clock.waitUntil([&] { return order.size() == 4; }, clock.nowUs() + 100'000));
+        QCOMPARE(order, (QList<int>{20, 21, 22, 50}));
+        QCOMPARE(clock.nowUs(), 1000 + 50'000);
+        QVERIFY(!clock.waitUntil([] { return false; }, clock.nowUs() + 7));
+        QCOMPARE(clock.nowUs(), 1000 + 50'007);
+        // What is already there is taken without time moving.
+        QVERIFY(clock.waitUntil([] { return true; }, clock.nowUs() + 1'000'000));
+        QCOMPARE(clock.nowUs(), 1000 + 50'007);
     }
 
-    void pacedCommandOneBytePerNotification() {
-        Rig r;
-        QVERIFY(r.link.setPortOpen(true));
-        r.link.CommandSendBuffer = {0x52, 0x01, 0x20, 0x08};
-        QVERIFY(r.link.pacedSend(2));
-        QCOMPARE(r.dev->written, QByteArray("\x52\x01\x20\x08", 4));
-        QCOMPARE(r.dev->writeCalls.size(), 4); // each byte written alone
-        QCOMPARE(r.link.CommandSendCount, qint16(3));
-        QCOMPARE(r.link.SendDoneFlag, qint16(1));
-        QCOMPARE(r.link.sThreshold(), 0);
+    // Each byte goes out alone, only after the one before it has left the wire, and more than
+    // 1 ms after that.
+    void pacedSendHonoursTheWire_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("read command") << QByteArray("\x52\x01\x20\x08", 4);
+        QTest::newRow("write frame") << QByteArray("\x57\x01\x20\x08\x00\x11\x22\x33\x44\x55\x66\x77", 12);
     }
-
-    void pacedFrameAllTwelveBytes() {
+    void pacedSendHonoursTheWire() {
+        QFETCH(QByteArray, bytes);
         Rig r;
-        QVERIFY(r.link.setPortOpen(true));
-        for (int i = 0; i < 12; ++i) r.link.FrameSendBuffer[std::size_t(i)] = quint8(0x57 + i);
-        QVERIFY(r.link.pacedSend(0));
-        QCOMPARE(r.dev->writeCalls.size(), 12);
-        QCOMPARE(quint8(r.dev->written.at(11)), quint8(0x57 + 11));
-        QCOMPARE(r.link.FrameSendCount, qint16(11));
+        QVERIFY(r.link.open());
+        QVERIFY(r.link.sendPaced(bytes));
+        QCOMPARE(r.dev->written, bytes);
+        QCOMPARE(r.dev->writeCalls.size(), bytes.size());
+        QVERIFY(!r.dev->overrun);
+        for (int i = 1; i < r.dev->writeTicks.size(); ++i)
+            QVERIFY(ticksElapsed(r.dev->writeTicks[i - 1], r.dev->writeTicks[i]) > 1000);
         // A late notification after the last byte sends nothing more.
         emit r.dev->outputDrained();
-        QCOMPARE(r.dev->writeCalls.size(), 12);
+        QCOMPARE(r.dev->writeCalls.size(), bytes.size());
     }
 
     void pacedSendTimesOutWhenNothingDrains() {
         Rig r;
         r.dev->drains = false;
-        QVERIFY(r.link.setPortOpen(true));
-        r.link.Timer1.setInterval(50); // the 3500 ms of the product are not the point here
-        r.link.CommandSendBuffer = {0x52, 0, 0, 8};
-        QVERIFY(!r.link.pacedSend(2));
-        QCOMPARE(r.link.TimeoutFlag, qint16(1));
+        QVERIFY(r.link.open());
+        const qint64 start = time.nowUs();
+        QVERIFY(!r.link.sendPaced(QByteArray("\x52\x00\x00\x08", 4)));
+        QCOMPARE(time.elapsedMsSince(start), SerialLink::ReplyTimeoutMs);
+        QCOMPARE(r.dev->written.size(), 1);
+        // Nothing more goes out when the byte finally leaves.
+        emit r.dev->outputDrained();
         QCOMPARE(r.dev->written.size(), 1);
     }
 
-    void receiveTakesEverythingAtThreshold() {
+    // A reply is taken whole once at least the size waited for has arrived: all that waits,
+    // even past the size, and nothing before.
+    void waitReplyTakesEverythingAtItsSize() {
         Rig r;
-        QVERIFY(r.link.setPortOpen(true));
-        r.link.ReceiveBuffer = "old, never looked at";
-        r.link.setRThreshold(12);
-        r.dev->arrive(QByteArray(5, 'a')); // below the threshold: nothing yet
-        QCOMPARE(r.link.ReceiveFlag, qint16(0));
-        r.dev->arrive(QByteArray(8, 'b')); // 13 waiting now
-        QCOMPARE(r.link.ReceiveFlag, qint16(1));
-        QCOMPARE(r.link.ReceiveBuffer.size(), 13);
+        QVERIFY(r.link.open());
+        r.dev->input = "old, never looked at";
+        r.link.takeInput();
+        qint64 waitingMidway = -1;
+        time.clock.callAfter(10, r.dev, [&] { r.dev->arrive(QByteArray(5, 'a')); });
+        time.clock.callAfter(15, r.dev, [&] { waitingMidway = r.dev->bytesAvailable(); });
+        time.clock.callAfter(20, r.dev, [&] { r.dev->arrive(QByteArray(8, 'b')); });
+        const auto reply = r.link.waitReply(12);
+        QCOMPARE(waitingMidway, 5); // below the size: left waiting
+        QCOMPARE(reply, std::optional<QByteArray>(QByteArray(5, 'a') + QByteArray(8, 'b')));
+        QCOMPARE(r.dev->bytesAvailable(), 0);
+        // The size stays with the link: a reply that arrives between waits is taken by itself.
+        QCOMPARE(r.link.receiveThreshold(), 12);
+        r.dev->arrive(QByteArray(12, 'c'));
         QCOMPARE(r.dev->bytesAvailable(), 0);
     }
 
     void waitReplySeesBytesAlreadyWaiting() {
         Rig r;
-        QVERIFY(r.link.setPortOpen(true));
+        QVERIFY(r.link.open());
         r.dev->input = QByteArray(1, 0x06);
-        QVERIFY(r.link.waitReply(1));
-        QCOMPARE(r.link.ReceiveBuffer, QByteArray(1, 0x06));
+        const qint64 start = time.nowUs();
+        QCOMPARE(r.link.waitReply(1), std::optional<QByteArray>(QByteArray(1, 0x06)));
+        QCOMPARE(time.nowUs(), start);
+    }
+
+    // At the time-out a last reply of exactly the size waited for still counts; anything else
+    // fails once the full time-out has passed.
+    void waitReplyAtTheTimeout_data() {
+        QTest::addColumn<QByteArray>("lastReply");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("12 left over") << QByteArray(12, 'x') << 12 << true;
+        QTest::newRow("11 left over") << QByteArray(11, 'x') << 12 << false;
+        QTest::newRow("13 left over") << QByteArray(13, 'x') << 12 << false;
+        QTest::newRow("nothing") << QByteArray() << 1 << false;
+    }
+    void waitReplyAtTheTimeout() {
+        QFETCH(QByteArray, lastReply);
+        QFETCH(int, size);
+        QFETCH(bool, counts);
+        Rig r;
+        QVERIFY(r.link.open());
+        r.dev->input = lastReply;
+        r.link.takeInput();
+        const qint64 start = time.nowUs();
+        const auto reply = r.link.waitReply(size);
+        QCOMPARE(time.elapsedMsSince(start), SerialLink::ReplyTimeoutMs);
+        QCOMPARE(reply, counts ? std::optional<QByteArray>(lastReply) : std::nullopt);
+    }
+
+    // Discarding forgets the last reply too, so a checkpoint never judges an old answer.
+    void discardForgetsTheLastReply() {
+        Rig r;
+        QVERIFY(r.link.open());
+        r.dev->input = QByteArray(1, 0x06);
+        r.link.takeInput();
+        r.dev->input = QByteArray(1, 0x06);
+        r.link.discardBuffers();
+        QCOMPARE(r.dev->bytesAvailable(), 0);
+        QCOMPARE(r.link.waitReply(1), std::nullopt);
     }
 
     void portNumberSetOnlyWhileClosed() {
         Rig r;
-        QVERIFY(r.link.setCommPort(2));
-        QVERIFY(r.link.setPortOpen(true));
-        QVERIFY(!r.link.setCommPort(5));
-        QCOMPARE(r.link.commPort(), 2);
-        r.link.setPortOpen(false);
-        r.link.setPortOpen(false); // closing a closed port is harmless
-        QVERIFY(!r.link.portOpen());
-        r.link.output("x"); // writing to a closed port changes nothing
+        QVERIFY(r.link.setComPort(2));
+        QVERIFY(r.link.open());
+        QVERIFY(!r.link.setComPort(5));
+        QCOMPARE(r.link.comPort(), 2);
+        r.link.close();
+        r.link.close(); // closing a closed port is harmless
+        QVERIFY(!r.link.isOpen());
+        r.link.send("x"); // writing to a closed port changes nothing
         QCOMPARE(r.dev->written, QByteArray());
     }
 
+    // The saved choice as start-up and every transfer load it, after an earlier load of 9.
     void portSettingFile_data() {
         QTest::addColumn<QByteArray>("content"); // null: no file
         QTest::addColumn<bool>("portOpen");
         QTest::addColumn<int>("portNumber");
-        QTest::addColumn<int>("commPort");
+        QTest::addColumn<int>("comPort");
         QTest::newRow("7") << QByteArray("\x07\x00", 2) << false << 7 << 7;
-        QTest::newRow("0 stored, port untouched") << QByteArray("\x00\x00", 2) << false << 0 << 1;
-        QTest::newRow("17 stored, port untouched") << QByteArray("\x11\x00", 2) << false << 17 << 1;
-        QTest::newRow("empty file") << QByteArray("") << false << -1 << 1;
-        QTest::newRow("missing file") << QByteArray() << false << -1 << 1;
+        QTest::newRow("0 stored, port untouched") << QByteArray("\x00\x00", 2) << false << 0 << 9;
+        QTest::newRow("17 stored, port untouched") << QByteArray("\x11\x00", 2) << false << 17 << 9;
+        QTest::newRow("negative stored") << QByteArray("\xFF\xFF", 2) << false << -1 << 9;
+        QTest::newRow("one byte") << QByteArray("\x03", 1) << false << 3 << 3;
+        QTest::newRow("empty file") << QByteArray("") << false << 9 << 9;
+        QTest::newRow("missing file") << QByteArray() << false << 9 << 9;
         QTest::newRow("open port keeps its number") << QByteArray("\x05\x00", 2) << true << 5 << 2;
     }
     void portSettingFile() {
         QFETCH(QByteArray, content);
         QFETCH(bool, portOpen);
         QFETCH(int, portNumber);
-        QFETCH(int, commPort);
+        QFETCH(int, comPort);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Talvo.dat"));
-        if (!content.isNull()) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
         Rig r;
         r.link.setPortSettingPath(path);
-        r.link.PortNumber = -1;
+        writeFile(path, QByteArray("\x09\x00", 2));
+        r.link.loadPortNumber();
+        QFile::remove(path);
+        if (!content.isNull()) writeFile(path, content);
         if (portOpen) {
-            r.link.setCommPort(2);
-            QVERIFY(r.link.setPortOpen(true));
+            r.link.setComPort(2);
+            QVERIFY(r.link.open());
         }
-        r.link.ReadData();
-        QCOMPARE(int(r.link.PortNumber), portNumber);
-        QCOMPARE(r.link.commPort(), commPort);
+        r.link.loadPortNumber();
+        QCOMPARE(int(r.link.portNumber()), portNumber);
+        QCOMPARE(r.link.comPort(), comPort);
         QVERIFY(QFile::exists(path)); // a missing file is created empty
     }
 
-    void writeDataIsTwoLittleEndianBytes() {
+    void savedPortIsTwoLittleEndianBytes() {
         QTemporaryDir dir;
-        Rig r;
-        r.link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
-        r.link.PortNumber = 12;
-        r.link.WriteData();
-        QFile f(r.link.portSettingPath());
+        const PortSettingFile file(dir.filePath(QStringLiteral("Talvo.dat")));
+        QVERIFY(file.save(12));
+        QFile f(file.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\x0C\x00", 2));
+        QCOMPARE(file.load(), std::optional<qint16>(12));
     }
 
     // A program folder that cannot be written (an installed copy) keeps the port choice in the
@@ -218,17 +334,15 @@ private slots:
     void portSettingFileLocation() {
         QStandardPaths::setTestModeEnabled(true);
         QTemporaryDir dir;
-        QCOMPARE(SerialLink::portSettingPathFor(dir.path()), dir.filePath(QStringLiteral("Talvo.dat")));
-        const QString fallback = SerialLink::portSettingPathFor(QStringLiteral("/nonexistent/program"));
+        QCOMPARE(PortSettingFile::pathFor(dir.path()), dir.filePath(QStringLiteral("Talvo.dat")));
+        const QString fallback = PortSettingFile::pathFor(QStringLiteral("/nonexistent/program"));
         QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                                QStringLiteral("/Talvo.dat"));
+        QVERIFY(PortSettingFile(fallback).save(9));
         SerialLink link{std::make_unique<FakeDevice>()};
         link.setPortSettingPath(fallback);
-        link.PortNumber = 9;
-        link.WriteData();
-        link.PortNumber = 0;
-        link.ReadData();
-        QCOMPARE(int(link.PortNumber), 9);
+        link.loadPortNumber();
+        QCOMPARE(int(link.portNumber()), 9);
         QFile::remove(fallback);
         QStandardPaths::setTestModeEnabled(false);
     }
@@ -247,8 +361,10 @@ private slots:
     }
 
     // The product device really opens a pseudo-terminal and moves bytes both ways, and only
-    // reports a byte gone once it has left.
+    // reports a byte gone once it has left. Real time: the bytes cross a real terminal.
     void serialPortDeviceOnPseudoTerminal() {
+        RealClock real;
+        ClockOverride realTime(real);
         int master = -1, slave = -1;
         char name[256] = {};
         QVERIFY(::openpty(&master, &slave, name, nullptr, nullptr) == 0);
@@ -259,10 +375,9 @@ private slots:
         qputenv("MV627_COM3", name);
         auto* dev = new SerialPortDevice;
         SerialLink link{std::unique_ptr<PortDevice>(dev)};
-        link.setCommPort(3);
-        QVERIFY2(link.setPortOpen(true), qPrintable(dev->errorText()));
-        link.CommandSendBuffer = {0x52, 0x02, 0x08, 0x08};
-        QVERIFY(link.pacedSend(2));
+        link.setComPort(3);
+        QVERIFY2(link.open(), qPrintable(link.openError()));
+        QVERIFY(link.sendPaced(QByteArray("\x52\x02\x08\x08", 4)));
         QByteArray got;
         for (int i = 0; i < 100 && got.size() < 4; ++i) {
             char buf[16];
@@ -271,9 +386,8 @@ private slots:
         }
         QCOMPARE(got, QByteArray("\x52\x02\x08\x08", 4));
         QVERIFY(::write(master, "\x06\x07\x00", 3) == 3);
-        QVERIFY(link.waitReply(3));
-        QCOMPARE(link.ReceiveBuffer, QByteArray("\x06\x07\x00", 3));
-        link.setPortOpen(false);
+        QCOMPARE(link.waitReply(3), std::optional<QByteArray>(QByteArray("\x06\x07\x00", 3)));
+        link.close();
         ::close(slave);
         ::close(master);
         qunsetenv("MV627_COM3");
@@ -282,9 +396,10 @@ private slots:
     void missingDeviceDoesNotOpen() {
         qputenv("MV627_COM4", "/nonexistent/port");
         SerialLink link{std::make_unique<SerialPortDevice>()};
-        link.setCommPort(4);
-        QVERIFY(!link.setPortOpen(true));
-        QVERIFY(!link.portOpen());
+        link.setComPort(4);
+        QVERIFY(!link.open());
+        QVERIFY(!link.isOpen());
+        QVERIFY(!link.openError().isEmpty());
         qunsetenv("MV627_COM4");
     }
 };

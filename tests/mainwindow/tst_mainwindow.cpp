@@ -1,6 +1,7 @@
 #include "NullDevice.h"
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@ class MainWindowTest : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedPrompts> prompts_;
     std::unique_ptr<SerialLink> link_;
+    TestModeSession testMode_;
     std::unique_ptr<MainWindow> form_;
 
     MainWindow& f() { return *form_; }
@@ -71,7 +73,7 @@ private slots:
         prompts_ = std::make_unique<ScriptedPrompts>();
         link_ = std::make_unique<SerialLink>(std::make_unique<test::NullDevice>());
         link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
-        form_ = std::make_unique<MainWindow>(*link_, *prompts_);
+        form_ = std::make_unique<MainWindow>(*link_, testMode_, *prompts_);
         form_->show();
     }
     void cleanup() {

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
 
@@ -37,10 +38,11 @@ private slots:
         SerialLink link{std::unique_ptr<PortDevice>(dev)};
         link.setPortSettingPath(file.fileName());
         test::ScriptedPrompts prompts;
-        MainWindow form(link, prompts);
+        TestModeSession testMode;
+        MainWindow form(link, testMode, prompts);
         QCOMPARE(form.windowTitle(), QStringLiteral("Talvo MV-627 Program Software V1.41"));
-        QCOMPARE(int(link.PortNumber), 7);
-        QVERIFY(link.portOpen());
+        QCOMPARE(int(link.portNumber()), 7);
+        QVERIFY(link.isOpen());
         QCOMPARE(dev->openedPath(), QStringLiteral("/dev/radio7"));
         qunsetenv("MV627_COM7");
 
@@ -48,11 +50,11 @@ private slots:
         QSignalSpy exit(&form, &MainWindow::exitRequested);
         action(form, "mm15")->trigger();
         QCOMPARE(exit.count(), 1);
-        QVERIFY(link.portOpen());
+        QVERIFY(link.isOpen());
         // The close box closes the port.
         form.show();
         QVERIFY(form.close());
-        QVERIFY(!link.portOpen());
+        QVERIFY(!link.isOpen());
     }
 
     void menusAndToolbar() {
@@ -60,7 +62,8 @@ private slots:
         SerialLink link(std::make_unique<sim::SimPortDevice>());
         link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         test::ScriptedPrompts prompts;
-        MainWindow form(link, prompts);
+        TestModeSession testMode;
+        MainWindow form(link, testMode, prompts);
         const struct {
             QAction* action;
             const char* text;

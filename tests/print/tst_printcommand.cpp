@@ -1,6 +1,7 @@
 #include "PdfTools.h"
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
 #include "mainwindow/MainWindow.h"
 
@@ -32,9 +33,10 @@ struct Window {
         : link(std::make_unique<SerialPortDevice>()) {
         link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(dir.filePath(QStringLiteral("no-such-port")));
-        window = std::make_unique<MainWindow>(link, prompts);
+        window = std::make_unique<MainWindow>(link, testMode, prompts);
     }
     SerialLink link;
+    TestModeSession testMode;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,4 +1,4 @@
-#include "link/Delay.h"
+#include "VirtualTime.h"
 #include "link/SerialLink.h"
 #include "sim/SimPortDevice.h"
 
@@ -29,6 +29,9 @@ struct Watch {
 
 class SimPortDeviceTest : public QObject {
     Q_OBJECT
+
+    test::VirtualTime time;
+
 private slots:
     void answersArriveFromTheEventLoop() {
         SimPortDevice dev;
@@ -137,23 +140,18 @@ private slots:
         SimPortDevice& dev = *owned;
         SerialLink link(std::move(owned));
         link.setDeviceOverride(QStringLiteral("/dev/sim"));
-        QVERIFY(link.setPortOpen(true));
-        link.output(Handshake);
-        while (link.device().bytesAvailable() == 0)
-            pumpEvents();
-        QCOMPARE(link.input(), QByteArray(1, '\x06'));
+        QVERIFY(link.open());
+        link.send(Handshake);
+        QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }));
+        QCOMPARE(link.takeInput(), QByteArray(1, '\x06'));
 
-        link.CommandSendBuffer = {'R', 0x00, 0x10, 0x08};
-        QVERIFY(link.pacedSend(2));
-        QVERIFY(link.waitReply(12));
-        QCOMPARE(link.ReceiveBuffer, QByteArray("R\x00\x10\x08", 4) + RadioSim::sampleImage().mid(0x10, 8));
+        QVERIFY(link.sendPaced(QByteArray("R\x00\x10\x08", 4)));
+        QCOMPARE(link.waitReply(12), std::optional<QByteArray>(QByteArray("R\x00\x10\x08", 4) +
+                                                               RadioSim::sampleImage().mid(0x10, 8)));
 
         const QByteArray data("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
-        link.FrameSendBuffer = {'W', 0x03, 0xE0, 0x08};
-        std::copy(data.begin(), data.end(), link.FrameSendBuffer.begin() + 4);
-        QVERIFY(link.pacedSend(0));
-        QVERIFY(link.waitReply(1));
-        QCOMPARE(link.ReceiveBuffer, QByteArray(1, '\x06'));
+        QVERIFY(link.sendPaced(QByteArray("W\x03\xE0\x08", 4) + data));
+        QCOMPARE(link.waitReply(1), std::optional<QByteArray>(QByteArray(1, '\x06')));
         QCOMPARE(dev.radio().memory().mid(0x03E0, 8), data);
         QCOMPARE(dev.radio().writtenAddresses(), QList<int>{0x03E0});
     }

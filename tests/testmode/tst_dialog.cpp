@@ -1,9 +1,9 @@
 #include "ScriptedPrompts.h"
-#include "link/Delay.h"
+#include "VirtualTime.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "sim/SimPortDevice.h"
-#include "testmode/Dialog.h"
-#include "testmode/TestModeFlags.h"
+#include "testmode/TestModeDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,20 +49,31 @@ QByteArray opening() {
     return handshake() + openingReads() + frequencyStart();
 }
 
+// The dialog's controls, found by their names.
+template <typename T> T* control(const QWidget& dialog, const QString& name) {
+    T* found = dialog.findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+}
+QCheckBox* box(const QWidget& d, int n) {
+    return control<QCheckBox>(d, QStringLiteral("Check%1").arg(n));
+}
+QLabel* label(const QWidget& d, int n) {
+    return control<QLabel>(d, QStringLiteral("Label%1").arg(n));
+}
+QLineEdit* caption(const QWidget& d, int n) {
+    return control<QLineEdit>(d, QStringLiteral("Text%1").arg(n));
+}
+
 // Each box as ticked (X) or not (-), enabled (e) or not (d).
-QString states(const Dialog& d) {
+QString states(const QWidget& d) {
     QStringList parts;
-    for (const QCheckBox* box : {d.Check1, d.Check2, d.Check3, d.Check4})
-        parts << QString(box->isChecked() ? "X" : "-") + (box->isEnabled() ? "e" : "d");
+    for (int n = 1; n <= 4; ++n)
+        parts << QString(box(d, n)->isChecked() ? "X" : "-") + (box(d, n)->isEnabled() ? "e" : "d");
     return parts.join(' ');
 }
 
-void pumpUntil(const std::function<bool()>& done) {
-    while (!done())
-        Delay(1);
-}
-
-void key(Dialog& d, Qt::Key k) {
+void key(TestModeDialog& d, Qt::Key k) {
     QTest::keyClick(&d, k);
 }
 
@@ -71,17 +82,19 @@ void key(Dialog& d, Qt::Key k) {
 class DialogTest : public QObject {
     Q_OBJECT
 
+    test::VirtualTime time;
     sim::SimPortDevice* device = nullptr; // owned by link
     std::unique_ptr<SerialLink> link;
+    std::unique_ptr<TestModeSession> session;
     test::ScriptedPrompts prompts;
 
     sim::RadioSim& radio() { return device->radio(); }
     QByteArray heard() const { return device->radio().received(); }
 
     // A dialog as the Test command opens it, in its frequency step.
-    std::unique_ptr<Dialog> open() {
-        auto d = std::make_unique<Dialog>(*link, prompts);
-        d->load();
+    std::unique_ptr<TestModeDialog> open() {
+        auto d = std::make_unique<TestModeDialog>(*link, *session, prompts);
+        d->openRadio();
         d->show();
         return d;
     }
@@ -89,29 +102,28 @@ class DialogTest : public QObject {
 private slots:
     void init() {
         // A fresh run of the tool, with a radio on the cable.
-        TestModeFlags::reset();
-        TestModeFlags::TestStepDelay = 0;
-        TestModeFlags::tuneValue = 0;
+        session = std::make_unique<TestModeSession>();
         auto sim = std::make_unique<sim::SimPortDevice>();
         device = sim.get();
         link = std::make_unique<SerialLink>(std::move(sim));
-        QVERIFY(link->setPortOpen(true));
+        QVERIFY(link->open());
         prompts = test::ScriptedPrompts();
     }
 
     void window() {
-        Dialog d(*link, prompts);
+        TestModeDialog d(*link, *session, prompts);
         QCOMPARE(d.windowTitle(), QStringLiteral("Test mode"));
         QCOMPARE(d.size(), QSize(394, 308)); // 5910 x 4620 twips
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.pos(), QPoint(284, 114));
-        QCOMPARE(d.Frame1->title(), QStringLiteral("Test Option"));
+        QCOMPARE(d.objectName(), QStringLiteral("Dialog"));
+        QCOMPARE(control<QGroupBox>(d, "Frame1")->title(), QStringLiteral("Test Option"));
         QStringList captions;
-        for (QLineEdit* t : {d.Text1, d.Text2, d.Text3, d.Text4})
-            captions << t->text();
+        for (int n = 1; n <= 4; ++n)
+            captions << caption(d, n)->text();
         QCOMPARE(captions, QStringList({"Test Frequncy", "Test RF Power", "Test Battery", "Test SQL"}));
-        for (QCheckBox* box : {d.Check1, d.Check2, d.Check3, d.Check4})
-            QVERIFY(box->text().isEmpty());
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(box(d, n)->text().isEmpty());
     }
 
     // The whole alignment, with every byte the radio heard.
@@ -128,33 +140,33 @@ private slots:
         };
         auto d = open();
         QCOMPARE(fresh(), opening());
-        QCOMPARE(TestModeFlags::TestStepDelay, 10u);
+        QCOMPARE(session->stepTimeMs(), 10u);
         QCOMPARE(states(*d), QStringLiteral("Xe -e -d -d"));
-        QCOMPARE(d->Label8->text(), "Please adjust VR2 to keep the RF frequency at +/-100Hz!" + QString(CR) +
-                                        "Press Enter to test the RF power.");
-        for (QLabel* l : {d->Label1, d->Label2, d->Label3})
+        QCOMPARE(label(*d, 8)->text(), "Please adjust VR2 to keep the RF frequency at +/-100Hz!" +
+                                           QString(CR) + "Press Enter to test the RF power.");
+        for (QLabel* l : {label(*d, 1), label(*d, 2), label(*d, 3)})
             QVERIFY(l->text().isEmpty());
 
         // In the frequency step the arrows only show the value.
         key(*d, Qt::Key_Right);
-        QCOMPARE(TestModeFlags::tuneValue, qint16(1));
-        QCOMPARE(d->Label3->text(), QStringLiteral("Data:1"));
+        QCOMPARE(session->tuneValue(), qint16(1));
+        QCOMPARE(label(*d, 3)->text(), QStringLiteral("Data:1"));
         QCOMPARE(fresh(), QByteArray());
 
         key(*d, Qt::Key_Return); // RF power
         QCOMPARE(fresh(), command('a', '1'));
         QCOMPARE(states(*d), QStringLiteral("-d Xd -d -d"));
-        QCOMPARE(d->Label8->text(), "Test RF Power(Press -> to increase,Press -> to decrease)" + QString(CR) +
-                                        "Press Enter to test battery");
-        QCOMPARE(d->Label1->text(), QStringLiteral("0"));
-        QCOMPARE(d->Label2->text(), QStringLiteral("255"));
-        QCOMPARE(d->Label3->text(), QStringLiteral("Data:100"));
+        QCOMPARE(label(*d, 8)->text(), "Test RF Power(Press -> to increase,Press -> to decrease)" +
+                                           QString(CR) + "Press Enter to test battery");
+        QCOMPARE(label(*d, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(label(*d, 2)->text(), QStringLiteral("255"));
+        QCOMPARE(label(*d, 3)->text(), QStringLiteral("Data:100"));
         QCOMPARE(d->drawnValue(), std::optional<int>(100));
         key(*d, Qt::Key_Right);
         key(*d, Qt::Key_Left);
         key(*d, Qt::Key_Left);
         QCOMPARE(fresh(), command('a', '2') + command('a', '3') + command('a', '3'));
-        QCOMPARE(TestModeFlags::tuneValue, qint16(99));
+        QCOMPARE(session->tuneValue(), qint16(99));
         QCOMPARE(radio().tuneRf(), 99);
         QCOMPARE(d->drawnValue(), std::optional<int>(99));
 
@@ -162,9 +174,9 @@ private slots:
         QCOMPARE(fresh(), command('a', '4') + command('b', '1'));
         QCOMPARE(radio().savedValue(Tune::Rf), 99);
         QCOMPARE(states(*d), QStringLiteral("-d -d Xd -d"));
-        QCOMPARE(d->Label8->text(), "Test battery(Press -> to increase,Press -> to decrease)" + QString(CR) +
-                                        "Press Enter to test SQL");
-        QCOMPARE(d->Label3->text(), QStringLiteral("Data:50"));
+        QCOMPARE(label(*d, 8)->text(), "Test battery(Press -> to increase,Press -> to decrease)" +
+                                           QString(CR) + "Press Enter to test SQL");
+        QCOMPARE(label(*d, 3)->text(), QStringLiteral("Data:50"));
         key(*d, Qt::Key_Right);
         QCOMPARE(fresh(), command('b', '2'));
 
@@ -172,9 +184,9 @@ private slots:
         QCOMPARE(fresh(), command('b', '4') + command('c', '1'));
         QCOMPARE(radio().savedValue(Tune::Battery), 51);
         QCOMPARE(states(*d), QStringLiteral("-d -d -d Xd"));
-        QCOMPARE(d->Label8->text(), "Test SQL(Press -> to increase,Press -> to decrease)" + QString(CR) +
-                                        "Press Enter to save data. ");
-        QCOMPARE(d->Label3->text(), QStringLiteral("Data:200"));
+        QCOMPARE(label(*d, 8)->text(), "Test SQL(Press -> to increase,Press -> to decrease)" + QString(CR) +
+                                           "Press Enter to save data. ");
+        QCOMPARE(label(*d, 3)->text(), QStringLiteral("Data:200"));
         key(*d, Qt::Key_Left);
         QCOMPARE(fresh(), command('c', '3'));
 
@@ -186,7 +198,7 @@ private slots:
         QCOMPARE(fresh(), command('c', '4'));
 
         // Ticking the frequency box starts over.
-        QTest::mouseClick(d->Check1, Qt::LeftButton);
+        QTest::mouseClick(box(*d, 1), Qt::LeftButton);
         QCOMPARE(fresh(), frequencyStart());
         QCOMPARE(states(*d), QStringLiteral("Xe -e -d -d"));
         QVERIFY(d->isVisible());
@@ -212,13 +224,13 @@ private slots:
         QFETCH(QByteArray, reply);
         const Tune tunes[] = {Tune::Rf, Tune::Battery, Tune::Sql};
         radio().setTuneValue(tunes[step - 1], radioValue);
-        TestModeFlags::tuneValue = 77; // whatever the last opening left
+        session->setTuneValue(77); // whatever the last opening left
         auto d = open();
         for (int i = 0; i < step; ++i)
             key(*d, Qt::Key_Return);
-        QCOMPARE(d->TestReply, reply);
-        QCOMPARE(TestModeFlags::tuneValue, qint16(radioValue));
-        QCOMPARE(d->Label3->text(), "Data:" + QString::number(radioValue));
+        QCOMPARE(d->lastReply(), reply);
+        QCOMPARE(session->tuneValue(), qint16(radioValue));
+        QCOMPARE(label(*d, 3)->text(), "Data:" + QString::number(radioValue));
         QCOMPARE(d->drawnValue(), std::optional<int>(radioValue));
     }
 
@@ -243,8 +255,8 @@ private slots:
         const std::optional<int> drawing = d->drawnValue();
         key(*d, up ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(heard().mid(before.size()), command('a', up ? '2' : '3'));
-        QCOMPARE(TestModeFlags::tuneValue, qint16(after));
-        QCOMPARE(d->Label3->text(), "Data:" + QString::number(after));
+        QCOMPARE(session->tuneValue(), qint16(after));
+        QCOMPARE(label(*d, 3)->text(), "Data:" + QString::number(after));
         QCOMPARE(d->drawnValue(), start == after ? drawing : std::optional<int>(after));
         QVERIFY(d->keyPreview());
     }
@@ -253,18 +265,18 @@ private slots:
         sim::Faults faults;
         faults.silentFrom = 0;
         radio().setFaults(faults);
-        Dialog d(*link, prompts);
-        d.load();
+        TestModeDialog d(*link, *session, prompts);
+        d.openRadio();
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text, Failure);
         QCOMPARE(prompts.messages[0].title, QStringLiteral("System message"));
         QCOMPARE(prompts.messages[0].icon, Prompts::Icon::Warning);
         QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::Ok);
-        QVERIFY(TestModeFlags::TestModeCloseRequest);
+        QVERIFY(session->closeRequested());
         d.exec(); // returns: the dialog closes itself when it is first shown
-        QVERIFY(!TestModeFlags::TestModeCloseRequest);
+        QVERIFY(!session->closeRequested());
         QCOMPARE(heard(), handshake());
-        QVERIFY(!d.Check1->isChecked());
+        QVERIFY(!box(d, 1)->isChecked());
     }
 
     void secondOpeningKeepsValue() {
@@ -272,14 +284,14 @@ private slots:
         {
             auto first = open();
             key(*first, Qt::Key_Return);
-            QCOMPARE(TestModeFlags::tuneValue, qint16(77));
+            QCOMPARE(session->tuneValue(), qint16(77));
         }
         radio().clearLog();
         auto second = open();
-        QCOMPARE(TestModeFlags::TestStepDelay, 10u);
+        QCOMPARE(session->stepTimeMs(), 10u);
         QCOMPARE(heard(), opening());
         key(*second, Qt::Key_Right);
-        QCOMPARE(second->Label3->text(), QStringLiteral("Data:78"));
+        QCOMPARE(label(*second, 3)->text(), QStringLiteral("Data:78"));
         QCOMPARE(heard(), opening());
     }
 
@@ -302,14 +314,14 @@ private slots:
         QCOMPARE(heard().mid(before.size()), command('a', up ? '2' : '3'));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text, Failure);
-        QVERIFY(d->Label3->text().isEmpty());
+        QVERIFY(label(*d, 3)->text().isEmpty());
         QVERIFY(!d->keyPreview());
 
-        const qint16 value = TestModeFlags::tuneValue;
+        const qint16 value = session->tuneValue();
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
             key(*d, k);
         QCOMPARE(heard().mid(before.size()), command('a', up ? '2' : '3'));
-        QCOMPARE(TestModeFlags::tuneValue, value);
+        QCOMPARE(session->tuneValue(), value);
         QCOMPARE(states(*d), QStringLiteral("-d Xd -d -d"));
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY(d->isVisible());
@@ -317,7 +329,7 @@ private slots:
 
     void failedStartKeepsStep() {
         radio().setTuneRf(10);
-        TestModeFlags::tuneValue = 33;
+        session->setTuneValue(33);
         auto d = open();
         sim::Faults faults;
         faults.testFault = sim::TestFault::Start;
@@ -328,11 +340,11 @@ private slots:
         QCOMPARE(heard().mid(opening().size()), command('a', '1') + command('a', '1'));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text, Failure);
-        QVERIFY(!TestModeFlags::TestModeCloseRequest);
+        QVERIFY(!session->closeRequested());
         QCOMPARE(states(*d), QStringLiteral("-d Xd -d -d"));
-        QVERIFY(d->Label8->text().startsWith("Please adjust VR2"));
-        QVERIFY(d->Label3->text().isEmpty());
-        QCOMPARE(TestModeFlags::tuneValue, qint16(33));
+        QVERIFY(label(*d, 8)->text().startsWith("Please adjust VR2"));
+        QVERIFY(label(*d, 3)->text().isEmpty());
+        QCOMPARE(session->tuneValue(), qint16(33));
         QVERIFY(d->keyPreview());
     }
 
@@ -346,20 +358,20 @@ private slots:
             QCoreApplication::postEvent(d.get(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
         }
-        pumpUntil([&] { return heard().size() >= before.size() + 4 && d->keyPreview(); });
+        QVERIFY(test::pumpUntil([&] { return heard().size() >= before.size() + 4 && d->keyPreview(); }));
         QCoreApplication::processEvents();
         QCOMPARE(heard().mid(before.size()), command('a', '2'));
-        QCOMPARE(TestModeFlags::tuneValue, qint16(11));
+        QCOMPARE(session->tuneValue(), qint16(11));
     }
 
     void typingChangesNothing() {
-        Dialog d(*link, prompts);
+        TestModeDialog d(*link, *session, prompts);
         d.show();
         QTest::keyClicks(&d, "abc 1");
         QTest::keyClick(&d, Qt::Key_Escape); // no Cancel button: Esc does not close
         QVERIFY(d.isVisible());
-        QCOMPARE(d.Text1->text(), QStringLiteral("Test Frequncy"));
-        QVERIFY(!d.Check1->isChecked());
+        QCOMPARE(caption(d, 1)->text(), QStringLiteral("Test Frequncy"));
+        QVERIFY(!box(d, 1)->isChecked());
         QVERIFY(heard().isEmpty());
     }
 
@@ -374,10 +386,10 @@ private slots:
     }
     void barGraph() {
         QFETCH(int, value);
-        Dialog d(*link, prompts);
+        TestModeDialog d(*link, *session, prompts);
         d.show();
         // In the frequency step an arrow only redraws, so any value can be shown without a radio.
-        TestModeFlags::tuneValue = qint16(value == 0 ? 1 : value - 1);
+        session->setTuneValue(qint16(value == 0 ? 1 : value - 1));
         key(d, value == 0 ? Qt::Key_Left : Qt::Key_Right);
         QCOMPARE(d.drawnValue(), std::optional<int>(value));
         const QImage image = d.grab().toImage();
@@ -399,30 +411,30 @@ private slots:
     // A close request is acted on when the dialog comes back from another window of the tool,
     // not when a message box closes.
     void closeRequestWaitsForAnotherWindow() {
-        Dialog d(*link, prompts);
+        TestModeDialog d(*link, *session, prompts);
         d.show();
-        pumpUntil([&] { return d.isActiveWindow(); });
+        QVERIFY(test::pumpUntil([&] { return d.isActiveWindow(); }));
         QCoreApplication::processEvents();
-        TestModeFlags::TestModeCloseRequest = true;
+        session->requestClose();
 
-        QMessageBox box(QMessageBox::Warning, "System message", Failure, QMessageBox::Ok);
-        box.show();
-        box.activateWindow();
-        pumpUntil([&] { return box.isActiveWindow(); });
-        box.close();
+        QMessageBox message(QMessageBox::Warning, "System message", Failure, QMessageBox::Ok);
+        message.show();
+        message.activateWindow();
+        QVERIFY(test::pumpUntil([&] { return message.isActiveWindow(); }));
+        message.close();
         d.activateWindow();
-        pumpUntil([&] { return d.isActiveWindow() || !d.isVisible(); });
+        QVERIFY(test::pumpUntil([&] { return d.isActiveWindow() || !d.isVisible(); }));
         QCoreApplication::processEvents();
         QVERIFY(d.isVisible());
-        QVERIFY(TestModeFlags::TestModeCloseRequest);
+        QVERIFY(session->closeRequested());
 
         QWidget other;
         other.show();
         other.activateWindow();
-        pumpUntil([&] { return other.isActiveWindow(); });
+        QVERIFY(test::pumpUntil([&] { return other.isActiveWindow(); }));
         d.activateWindow();
-        pumpUntil([&] { return !d.isVisible(); });
-        QVERIFY(!TestModeFlags::TestModeCloseRequest);
+        QVERIFY(test::pumpUntil([&] { return !d.isVisible(); }));
+        QVERIFY(!session->closeRequested());
     }
 };
 

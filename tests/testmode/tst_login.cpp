@@ -1,16 +1,16 @@
+#include "Modal.h"
 #include "ScriptedPrompts.h"
-#include "link/Delay.h"
+#include "VirtualTime.h"
 #include "link/SerialLink.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
-#include "testmode/Dialog.h"
 #include "testmode/TestCredentials.h"
-#include "testmode/TestModeFlags.h"
-#include "testmode/frmLogin.h"
+#include "testmode/TestLoginDialog.h"
+#include "testmode/TestModeDialog.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,22 +32,23 @@ QString shippedSettings() {
     return qEnvironmentVariable("MV627_BIN_DIR") + QStringLiteral("/mv627-test.ini");
 }
 
-void pumpUntil(const std::function<bool()>& done) {
-    while (!done())
-        Delay(1);
+// The login's controls, found by their names.
+template <typename T> T* control(const QWidget* login, const char* name) {
+    T* found = login->findChild<T*>(QLatin1String(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
 }
-
-// Runs act on the modal window of type T once it is up and active.
-template <class T> void whenActive(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!window || !window->isActiveWindow()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(window);
-    });
-    poll->start(0);
+QLineEdit* userNameBox(const QWidget* login) {
+    return control<QLineEdit>(login, "txtUserName");
+}
+QLineEdit* passwordBox(const QWidget* login) {
+    return control<QLineEdit>(login, "txtPassword");
+}
+QPushButton* okButton(const QWidget* login) {
+    return control<QPushButton>(login, "cmdOK");
+}
+QPushButton* cancelButton(const QWidget* login) {
+    return control<QPushButton>(login, "cmdCancel");
 }
 
 // Records every top-level window of the tool that is shown, and when the test dialog hid.
@@ -56,17 +57,17 @@ public:
     WindowLog() { qApp->installEventFilter(this); }
     ~WindowLog() override { qApp->removeEventFilter(this); }
     QStringList shown;
-    QElapsedTimer clock;
-    qint64 dialogHiddenAt = -1;
+    qint64 dialogHiddenAtUs = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->isWindow()) return false;
         if (event->type() == QEvent::Show &&
-            (qobject_cast<frmLogin*>(widget) || qobject_cast<Dialog*>(widget)))
+            (qobject_cast<TestLoginDialog*>(widget) || qobject_cast<TestModeDialog*>(widget)))
             shown << widget->objectName();
-        if (event->type() == QEvent::Hide && qobject_cast<Dialog*>(widget)) dialogHiddenAt = clock.elapsed();
+        if (event->type() == QEvent::Hide && qobject_cast<TestModeDialog*>(widget))
+            dialogHiddenAtUs = currentClock().nowUs();
         return false;
     }
 };
@@ -76,19 +77,19 @@ protected:
 class LoginTest : public QObject {
     Q_OBJECT
 
+    test::VirtualTime time;
     std::unique_ptr<SerialLink> link;
+    std::unique_ptr<TestModeSession> session;
     test::ScriptedPrompts prompts;
 
     void runGate(const QString& settings = shippedSettings()) {
-        runTestCommand(*link, prompts, nullptr, settings);
+        runTestCommand(*link, *session, prompts, nullptr, settings);
     }
 
 private slots:
     void init() {
         // A fresh run, the radio not plugged in.
-        TestModeFlags::reset();
-        TestModeFlags::TestStepDelay = 0;
-        TestModeFlags::tuneValue = 0;
+        session = std::make_unique<TestModeSession>();
         link = std::make_unique<SerialLink>(std::make_unique<sim::SimPortDevice>());
         prompts = test::ScriptedPrompts();
     }
@@ -99,24 +100,25 @@ private slots:
         Qt::WindowFlags flags;
         bool okDefault = false, centred = false, passwordFocused = false;
         QString buddyUser, buddyPassword;
-        whenActive<frmLogin>([&](frmLogin* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             caption = login->windowTitle();
             size = login->size();
             minimum = login->minimumSize();
             maximum = login->maximumSize();
             flags = login->windowFlags();
-            labels = login->lblLabels[0]->text() + "|" + login->lblLabels[1]->text();
-            buddyUser = login->lblLabels[0]->buddy()->objectName();
-            buddyPassword = login->lblLabels[1]->buddy()->objectName();
-            user = login->txtUserName->text();
-            password = login->txtPassword->text();
-            passwordFocused = QApplication::focusWidget() == login->txtPassword;
-            okDefault = login->cmdOK->isDefault();
+            labels = control<QLabel>(login, "lblLabels_0")->text() + "|" +
+                     control<QLabel>(login, "lblLabels_1")->text();
+            buddyUser = control<QLabel>(login, "lblLabels_0")->buddy()->objectName();
+            buddyPassword = control<QLabel>(login, "lblLabels_1")->buddy()->objectName();
+            user = userNameBox(login)->text();
+            password = passwordBox(login)->text();
+            passwordFocused = QApplication::focusWidget() == passwordBox(login);
+            okDefault = okButton(login)->isDefault();
             const QPoint offCentre =
                 login->frameGeometry().center() - login->screen()->availableGeometry().center();
             centred = offCentre.manhattanLength() <= 1;
-            QTest::keyClicks(login->txtPassword, "80617");
-            masked = login->txtPassword->displayText();
+            QTest::keyClicks(passwordBox(login), "80617");
+            masked = passwordBox(login)->displayText();
             QTest::keyClick(login, Qt::Key_Escape);
         });
         runGate();
@@ -164,25 +166,24 @@ private slots:
         WindowLog log;
         bool stayedOpen = false, succeeded = false, focused = false;
         QString selected;
-        qint64 closedAt = -1;
-        whenActive<frmLogin>([&](frmLogin* login) {
-            connect(login, &QDialog::finished, login, [&] { closedAt = log.clock.elapsed(); });
-            log.clock.start();
+        qint64 closedAtUs = -1;
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
+            connect(login, &QDialog::finished, login, [&] { closedAtUs = time.nowUs(); });
             if (!user.isNull()) {
-                login->txtUserName->clear();
-                QTest::keyClicks(login->txtUserName, user);
+                userNameBox(login)->clear();
+                QTest::keyClicks(userNameBox(login), user);
             }
-            QTest::keyClicks(login->txtPassword, password);
-            QTest::keyClick(login->txtPassword, Qt::Key_Return); // the default button
+            QTest::keyClicks(passwordBox(login), password);
+            QTest::keyClick(passwordBox(login), Qt::Key_Return); // the default button
             stayedOpen = login->isVisible();
-            succeeded = login->LoginSucceeded;
-            focused = QApplication::focusWidget() == login->txtPassword;
-            selected = login->txtPassword->selectedText();
-            if (stayedOpen) QTest::mouseClick(login->cmdCancel, Qt::LeftButton);
+            succeeded = login->loginSucceeded();
+            focused = QApplication::focusWidget() == passwordBox(login);
+            selected = passwordBox(login)->selectedText();
+            if (stayedOpen) QTest::mouseClick(cancelButton(login), Qt::LeftButton);
         });
         runGate();
 
-        QCOMPARE(TestModeFlags::TestModeUnlocked, unlocked);
+        QCOMPARE(session->unlocked(), unlocked);
         QCOMPARE(succeeded, unlocked);
         QCOMPARE(stayedOpen, !unlocked);
         QCOMPARE(prompts.messages.size(), 1);
@@ -191,8 +192,9 @@ private slots:
             QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog"}));
             QCOMPARE(m.text, DialogFailure);
             // The login closes only after a pause that follows the test dialog.
-            QVERIFY(log.dialogHiddenAt >= 0);
-            QVERIFY(closedAt - log.dialogHiddenAt >= 100);
+            QVERIFY(log.dialogHiddenAtUs >= 0);
+            QCOMPARE(time.elapsedMsSince(log.dialogHiddenAtUs), 100);
+            QCOMPARE(closedAtUs, time.nowUs());
         } else {
             QCOMPARE(log.shown, QStringList({"frmLogin"}));
             QCOMPARE(m.text, LoginRefused);
@@ -207,34 +209,35 @@ private slots:
 
     void attemptsAreUnlimited() {
         int refusals = 0;
-        whenActive<frmLogin>([&](frmLogin* login) {
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
             for (const char* wrong : {"1", "2", "3", "4", "5", "6"}) {
-                login->txtPassword->setText(QLatin1String(wrong));
-                QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+                passwordBox(login)->setText(QLatin1String(wrong));
+                QTest::mouseClick(okButton(login), Qt::LeftButton);
                 refusals += login->isVisible() ? 1 : 0;
             }
-            QTest::keyClicks(login->txtPassword, RightPassword); // replaces the selected attempt
-            QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+            QTest::keyClicks(passwordBox(login), RightPassword); // replaces the selected attempt
+            QTest::mouseClick(okButton(login), Qt::LeftButton);
         });
         runGate();
         QCOMPARE(refusals, 6);
-        QVERIFY(TestModeFlags::TestModeUnlocked);
+        QVERIFY(session->unlocked());
     }
 
     void oncePerRun() {
         WindowLog log;
-        whenActive<frmLogin>([](frmLogin* login) {
-            QTest::keyClicks(login->txtPassword, RightPassword);
+        test::whenModalActive<TestLoginDialog>([](TestLoginDialog* login) {
+            QTest::keyClicks(passwordBox(login), RightPassword);
             QTest::keyClick(login, Qt::Key_Return);
         });
         runGate();
-        QVERIFY(TestModeFlags::TestModeUnlocked);
+        QVERIFY(session->unlocked());
         runGate();
         QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog", "Dialog"}));
 
-        // A new run (the main window loads again) asks again.
-        TestModeFlags::reset();
-        whenActive<frmLogin>([](frmLogin* login) { QTest::keyClick(login, Qt::Key_Escape); });
+        // A new run, with a session of its own, asks again.
+        session = std::make_unique<TestModeSession>();
+        test::whenModalActive<TestLoginDialog>(
+            [](TestLoginDialog* login) { QTest::keyClick(login, Qt::Key_Escape); });
         runGate();
         QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog", "Dialog", "frmLogin"}));
     }
@@ -249,61 +252,64 @@ private slots:
         QFETCH(QString, how);
         WindowLog log;
         bool succeeded = true;
-        whenActive<frmLogin>([&](frmLogin* login) {
-            QTest::keyClicks(login->txtPassword, RightPassword); // typed, never confirmed
-            if (how == "cancel") QTest::mouseClick(login->cmdCancel, Qt::LeftButton);
-            if (how == "esc") QTest::keyClick(login->txtPassword, Qt::Key_Escape);
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
+            QTest::keyClicks(passwordBox(login), RightPassword); // typed, never confirmed
+            if (how == "cancel") QTest::mouseClick(cancelButton(login), Qt::LeftButton);
+            if (how == "esc") QTest::keyClick(passwordBox(login), Qt::Key_Escape);
             if (how == "close") login->close();
-            succeeded = login->LoginSucceeded;
+            succeeded = login->loginSucceeded();
         });
         runGate();
         QVERIFY(!succeeded);
-        QVERIFY(!TestModeFlags::TestModeUnlocked);
+        QVERIFY(!session->unlocked());
         QCOMPARE(log.shown, QStringList({"frmLogin"}));
         QVERIFY(prompts.messages.isEmpty());
     }
 
     void missingSettingsRefuse() {
         QTemporaryDir dir;
-        whenActive<frmLogin>([](frmLogin* login) {
-            QTest::keyClicks(login->txtPassword, RightPassword);
+        test::whenModalActive<TestLoginDialog>([](TestLoginDialog* login) {
+            QTest::keyClicks(passwordBox(login), RightPassword);
             QTest::keyClick(login, Qt::Key_Return);
-            QTest::mouseClick(login->cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(cancelButton(login), Qt::LeftButton);
         });
         runGate(dir.filePath("mv627-test.ini"));
-        QVERIFY(!TestModeFlags::TestModeUnlocked);
+        QVERIFY(!session->unlocked());
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().text, LoginRefused);
     }
 
+    // The window's Test command works on the session the application hands it: a session of
+    // this run that is still locked asks for the login, an unlocked one goes to the dialog.
     void mainWindowCommand() {
         QTemporaryDir dir;
         link->setPortSettingPath(dir.filePath("Talvo.dat"));
-        TestModeFlags::TestModeUnlocked = true; // left over from an earlier run
-        MainWindow form(*link, prompts);
-        QVERIFY(!TestModeFlags::TestModeUnlocked);
+        MainWindow form(*link, *session, prompts);
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->text(), QStringLiteral("Test(&T)..."));
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_T));
         for (QAction* button : form.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             QVERIFY(!button->text().contains("Test"));
 
-        // The notifications stay off while the test windows poll the port.
-        link->setRThreshold(12);
-        link->setSThreshold(1);
-        int rThreshold = -1, sThreshold = -1;
+        // The link stops taking replies by itself while the test windows poll the port.
+        link->waitReply(12); // the port is closed: it times out, still taking replies of 12 bytes
+        QCOMPARE(link->receiveThreshold(), 12);
+        int threshold = -1;
         form.show();
-        pumpUntil([&] { return form.isActiveWindow(); });
+        QVERIFY(test::pumpUntil([&] { return form.isActiveWindow(); }));
         WindowLog log;
-        whenActive<frmLogin>([&](frmLogin* login) {
-            rThreshold = link->rThreshold();
-            sThreshold = link->sThreshold();
+        test::whenModalActive<TestLoginDialog>([&](TestLoginDialog* login) {
+            threshold = link->receiveThreshold();
             QTest::keyClick(login, Qt::Key_Escape);
         });
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(log.shown, QStringList({"frmLogin"}));
-        QCOMPARE(rThreshold, 0);
-        QCOMPARE(sThreshold, 0);
+        QCOMPARE(threshold, 0);
+
+        session->unlock();
+        link->close(); // the radio unplugged: the dialog says so and closes at once
+        form.findChild<QAction*>(QStringLiteral("edi4"))->trigger();
+        QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog"}));
     }
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+// The port setup dialog: shows which of COM1..COM16 open at the moment, preselects the saved
+// choice, and returns what the user chose; the Port Setup command applies it to the link.
+
+#include <QDialog>
+#include <optional>
+
+class QButtonGroup;
+class QEventLoop;
+class QPushButton;
+
+namespace mv627 {
+
+class SerialLink;
+
+class PortSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PortSetupDialog(SerialLink& link, QWidget* parent = nullptr);
+
+    // Shows the dialog modally (which probes every port) until OK or cancel. nullopt: cancel,
+    // Esc or the close box. 0: OK with no port selected. 1..16: the COM port selected at OK.
+    // After OK the dialog stays on screen with its buttons off until it is destroyed, so the
+    // choice is applied while the user still sees it.
+    std::optional<int> choose();
+
+    // Tooltip of a port option: the device, and why it did not open.
+    static QString portToolTip(const QString& device, bool opened, const QString& error,
+                               bool permissionDenied);
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void probe();
+    void onOkClicked();
+
+    SerialLink& link_;
+    QButtonGroup* portOptions_ = nullptr; // option i stands for COM(i + 1)
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QEventLoop* choosing_ = nullptr;
+    bool confirmed_ = false;
+};
+
+// The Port Setup command: the dialog over parent, then what the user chose applied to the link
+// (after OK: saved, opened and given time to settle while the dialog still shows; after cancel:
+// the port in use before). Returns when the dialog has gone.
+void runPortSetup(SerialLink& link, QWidget* parent);
+
+} // namespace mv627

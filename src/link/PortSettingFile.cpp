@@ -1,0 +1,50 @@
+#include "PortSettingFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace mv627 {
+
+namespace {
+const QString FileName = QStringLiteral("Talvo.dat");
+}
+
+std::optional<qint16> PortSettingFile::load() const {
+    QFile file(path_);
+    // Read and write: a missing file is created, as the tool has always left one behind.
+    if (!file.open(QIODevice::ReadWrite)) return std::nullopt;
+    const QByteArray bytes = file.read(2);
+    if (bytes.isEmpty()) return std::nullopt;
+    const quint8 low = quint8(bytes[0]);
+    const quint8 high = bytes.size() > 1 ? quint8(bytes[1]) : 0;
+    return qint16(quint16(low | high << 8));
+}
+
+bool PortSettingFile::save(qint16 portNumber) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const quint16 v = quint16(portNumber);
+    const char bytes[2] = {char(v & 0xFF), char(v >> 8)};
+    return file.write(bytes, 2) == 2;
+}
+
+QString PortSettingFile::defaultPath() {
+    return pathFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                : QDir::currentPath());
+}
+
+QString PortSettingFile::pathFor(const QString& programDir) {
+    const QString beside = programDir + QLatin1Char('/') + FileName;
+    const QFileInfo file(beside);
+    const QFileInfo dir(programDir);
+    if (file.exists() ? file.isWritable() : dir.isDir() && dir.isWritable()) return beside;
+    // An installed copy cannot write beside itself: keep the choice in the user's folder instead.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return config + QLatin1Char('/') + FileName;
+}
+
+} // namespace mv627

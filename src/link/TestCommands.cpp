@@ -1,0 +1,152 @@
+#include "TestCommands.h"
+
+#include "Clock.h"
+#include "CloneProtocol.h"
+
+namespace mv627 {
+
+// The pause before each of a command's four bytes (0: at once), and after the last one.
+struct TestCommands::Timing {
+    std::array<quint32, 4> before;
+    quint32 after;
+};
+
+namespace {
+
+constexpr char TestByte = 't';
+constexpr char FrequencyLetter = 'f';
+constexpr char Start = '1', Up = '2', Down = '3', Save = '4';
+constexpr char LastByte = '4';
+
+// Read on opening: the radio takes test commands only after them.
+constexpr quint16 OpeningBlocks[] = {0x0200, 0x0208, 0x0210, 0x0218, 0x0220, 0x0228, 0x0230, 0x0238,
+                                     0x0240, 0x0248, 0x0250, 0x0258, 0x03E0, 0x03E8, 0x03F0, 0x03F8};
+constexpr quint32 HandshakeStep = 10;
+
+// The radio wants each command of each test paced its own way.
+struct TuneCommands {
+    char letter;
+    int offset; // the radio adds it to each 4-bit half of the value in a start reply
+    TestCommands::Timing firstTry, retry;
+    quint32 extraPause; // before the start reply is judged
+    TestCommands::Timing up, down, save;
+};
+
+// Indexed by TestCommands::Tune.
+const TuneCommands Commands[3] = {
+    {.letter = 'a',
+     .offset = 0x20,
+     .firstTry = {{200, 200, 200, 200}, 200},
+     .retry = {{200, 200, 200, 200}, 200},
+     .extraPause = 0,
+     .up = {{20, 10, 10, 10}, 100},
+     .down = {{20, 10, 10, 30}, 80},
+     .save = {{50, 10, 10, 30}, 100}},
+    {.letter = 'b',
+     .offset = 0x30,
+     .firstTry = {{100, 100, 100, 100}, 200},
+     .retry = {{200, 200, 200, 200}, 200},
+     .extraPause = 200,
+     .up = {{50, 10, 10, 10}, 100},
+     .down = {{50, 10, 10, 10}, 100},
+     .save = {{50, 50, 50, 50}, 50}},
+    {.letter = 'c',
+     .offset = 0x50,
+     .firstTry = {{0, 20, 20, 20}, 1000},
+     .retry = {{0, 20, 20, 20}, 100},
+     .extraPause = 0,
+     .up = {{50, 10, 10, 10}, 100},
+     .down = {{50, 10, 10, 10}, 100},
+     .save = {{10, 50, 50, 50}, 50}},
+};
+
+const TestCommands::Timing FrequencyStart = {{100, 100, 100, 100}, 100};
+constexpr quint32 FrequencyPause = 100;
+
+const TuneCommands& commandsOf(TestCommands::Tune test) {
+    return Commands[int(test)];
+}
+
+} // namespace
+
+void TestCommands::read() {
+    reply_ = link_.takeInput();
+}
+
+bool TestCommands::replyIsTest() const {
+    return !reply_.isEmpty() && reply_.at(0) == TestByte;
+}
+
+void TestCommands::sendCommand(char letter, char action, const Timing& timing) {
+    const char bytes[4] = {TestByte, letter, action, LastByte};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (timing.before[i] > 0) delay(timing.before[i]);
+        link_.sendByte(quint8(bytes[i]));
+    }
+    delay(timing.after);
+    read();
+}
+
+bool TestCommands::open() {
+    delay(session_.stepTimeMs());
+    session_.noteOpened();
+
+    reply_ = CloneProtocol::sendHandshake(link_, HandshakeStep);
+    if (reply_.isEmpty() || quint8(reply_.at(0)) != CloneProtocol::Ack) return false;
+
+    // The block read command and its acknowledgement, byte by byte instead of paced.
+    for (quint16 address : OpeningBlocks) {
+        for (quint8 byte : {CloneProtocol::ReadCommand, quint8(address >> 8), quint8(address & 0xFF)}) {
+            link_.sendByte(byte);
+            delay(10);
+        }
+        link_.sendByte(CloneProtocol::BlockLength);
+        delay(40);
+        read();
+        delay(10);
+        link_.sendByte(CloneProtocol::Ack);
+        delay(10);
+        read();
+    }
+    return true;
+}
+
+bool TestCommands::startFrequency() {
+    for (char byte : {TestByte, TestByte, FrequencyLetter, Start, LastByte}) {
+        delay(FrequencyPause);
+        link_.sendByte(quint8(byte));
+    }
+    delay(FrequencyPause);
+    read();
+    sendCommand(FrequencyLetter, Start, FrequencyStart);
+    delay(FrequencyPause);
+    return reply_.size() >= 2 && reply_.at(1) == FrequencyLetter;
+}
+
+bool TestCommands::start(Tune test) {
+    const TuneCommands& c = commandsOf(test);
+    sendCommand(c.letter, Start, c.firstTry);
+    if (!replyIsTest()) sendCommand(c.letter, Start, c.retry);
+    if (c.extraPause > 0) delay(c.extraPause);
+    if (!replyIsTest()) return false;
+    // Two 4-bit halves, low first, each raised by the test's offset.
+    if (reply_.size() >= 3) {
+        const int low = quint8(reply_.at(1)) - c.offset;
+        const int high = quint8(reply_.at(2)) - c.offset;
+        session_.setTuneValue(qint16(high * 16 + low));
+    }
+    return true;
+}
+
+bool TestCommands::step(Tune test, bool up) {
+    const TuneCommands& c = commandsOf(test);
+    sendCommand(c.letter, up ? Up : Down, up ? c.up : c.down);
+    return replyIsTest();
+}
+
+void TestCommands::save(Tune test) {
+    const TuneCommands& c = commandsOf(test);
+    sendCommand(c.letter, Save, c.save);
+}
+
+} // namespace mv627

@@ -1,0 +1,283 @@
+#include "TestModeDialog.h"
+
+#include "ActivationWatcher.h"
+#include "link/SerialLink.h"
+#include "link/TestModeSession.h"
+#include "model/Prompts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+namespace mv627 {
+
+namespace {
+
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+using Tune = TestCommands::Tune;
+
+// What each tuned test asks of the technician, indexed by TestCommands::Tune.
+struct TunePrompt {
+    const char* first;
+    const char* second;
+};
+const TunePrompt TunePrompts[3] = {
+    {"Test RF Power(Press -> to increase,Press -> to decrease)", "Press Enter to test battery"},
+    {"Test battery(Press -> to increase,Press -> to decrease)", "Press Enter to test SQL"},
+    {"Test SQL(Press -> to increase,Press -> to decrease)", "Press Enter to save data. "},
+};
+
+// The bar graph, in a 34 x 34 grid over the client area.
+constexpr int GraphUnits = 34;
+const QColor GraphColour(4, 0, 0);
+const QPointF CoarseTopLeft(1, 24), CoarseEnd(32, 26);
+const QPointF FineTopLeft(13, 28), FineEnd(20, 30);
+
+const QString FailureText = QStringLiteral("Error!Check connection，Exit please!");
+const QString FailureTitle = QStringLiteral("System message");
+const QChar LineBreak(0x0D);
+
+QString prompt(const char* first, const char* second) {
+    return QString::fromLatin1(first) + LineBreak + QString::fromLatin1(second);
+}
+
+} // namespace
+
+void PromptLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    QString shown = text();
+    shown.replace(LineBreak, QChar::LineSeparator);
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+}
+
+TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), session_(session), prompts_(prompts), commands_(link, session) {
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Test mode"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(5910), px(4620));
+    move(px(4260), px(1710));
+    // Every key comes to the dialog: no control takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
+
+    testOptionFrame_ = new QGroupBox(QStringLiteral("Test Option"), this);
+    testOptionFrame_->setObjectName(QStringLiteral("Frame1"));
+    testOptionFrame_->setGeometry(px(120), px(135), px(5655), px(2055));
+
+    struct Place {
+        const char* caption;
+        int checkX, checkY, textX, textY;
+    };
+    const Place places[StepCount] = {{"Test Frequncy", 600, 480, 1035, 495},
+                                     {"Test RF Power", 3360, 480, 3735, 495},
+                                     {"Test Battery", 600, 1440, 1035, 1485},
+                                     {"Test SQL", 3360, 1440, 3780, 1440}};
+    for (int i = 0; i < StepCount; ++i) {
+        const Place& p = places[i];
+        auto* box = new QCheckBox(testOptionFrame_);
+        box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        box->setGeometry(px(p.checkX), px(p.checkY), px(255), px(255));
+        box->setFocusPolicy(Qt::NoFocus);
+        stepBoxes_[std::size_t(i)] = box;
+        // A caption that looks like a label; the dialog keeps every typed character from it.
+        auto* caption = new QLineEdit(QString::fromLatin1(p.caption), testOptionFrame_);
+        caption->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        caption->setGeometry(px(p.textX), px(p.textY), px(1680), px(285));
+        caption->setFrame(false);
+        caption->setReadOnly(true);
+        caption->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        caption->setPalette(palette);
+    }
+
+    promptLabel_ = new PromptLabel(this);
+    promptLabel_->setObjectName(QStringLiteral("Label8"));
+    promptLabel_->setGeometry(px(810), px(2280), px(4575), px(795));
+    promptLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const struct {
+        QLabel** label;
+        const char* name;
+        int x, y, w;
+    } labels[] = {{&rangeStartLabel_, "Label1", 120, 3000, 450},
+                  {&rangeEndLabel_, "Label2", 5400, 3000, 480},
+                  {&valueLabel_, "Label3", 2640, 4200, 1800}};
+    for (const auto& l : labels) {
+        *l.label = new QLabel(this);
+        (*l.label)->setObjectName(QLatin1String(l.name));
+        (*l.label)->setGeometry(px(l.x), px(l.y), px(l.w), px(255));
+    }
+
+    // A box acts when it becomes ticked, by the technician or by the dialog.
+    connect(box(FrequencyStep), &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked) startFrequencyStep();
+    });
+    for (Tune test : TestCommands::Tunes) {
+        connect(box(stepOf(test)), &QCheckBox::toggled, this, [this, test](bool ticked) {
+            if (ticked) startTuneStep(test);
+        });
+    }
+    new ActivationWatcher(this, [this] { onActivated(); });
+}
+
+TestModeDialog::~TestModeDialog() = default;
+
+void TestModeDialog::showModal(SerialLink& link, TestModeSession& session, Prompts& prompts,
+                               QWidget* parent) {
+    TestModeDialog dialog(link, session, prompts, parent);
+    dialog.openRadio();
+    dialog.exec();
+}
+
+void TestModeDialog::showFailure() {
+    prompts_.message(FailureText, FailureTitle, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+void TestModeDialog::openRadio() {
+    for (Tune test : TestCommands::Tunes)
+        box(stepOf(test))->setEnabled(false);
+    if (!commands_.open()) {
+        showFailure();
+        session_.requestClose();
+        return;
+    }
+    box(FrequencyStep)->setChecked(true);
+}
+
+void TestModeDialog::onActivated() {
+    if (session_.takeCloseRequest()) close();
+}
+
+void TestModeDialog::startFrequencyStep() {
+    clearDrawing();
+    for (QLabel* label : {static_cast<QLabel*>(promptLabel_), rangeStartLabel_, rangeEndLabel_, valueLabel_})
+        label->clear();
+    QCheckBox* sql = box(stepOf(Tune::Sql));
+    sql->setEnabled(true);
+    sql->setChecked(false);
+    sql->setEnabled(false);
+
+    if (!commands_.startFrequency()) {
+        showFailure();
+        session_.requestClose();
+        return;
+    }
+    promptLabel_->setText(prompt("Please adjust VR2 to keep the RF frequency at +/-100Hz!",
+                                 "Press Enter to test the RF power."));
+    box(stepOf(Tune::RfPower))->setEnabled(true);
+}
+
+void TestModeDialog::startTuneStep(Tune test) {
+    QCheckBox* own = box(stepOf(test));
+    QCheckBox* previous = box(stepOf(test) - 1);
+    own->setEnabled(false);
+    previous->setEnabled(true);
+    previous->setChecked(false);
+    previous->setEnabled(false);
+
+    if (!commands_.start(test)) {
+        // The step stays selected with the previous prompt, its value and drawing untouched.
+        showFailure();
+        valueLabel_->clear();
+        return;
+    }
+    const TunePrompt& p = TunePrompts[int(test)];
+    promptLabel_->setText(prompt(p.first, p.second));
+    rangeStartLabel_->setText(QStringLiteral("0"));
+    rangeEndLabel_->setText(QStringLiteral("255"));
+    clearDrawing();
+    drawBarGraph();
+    showValue();
+}
+
+void TestModeDialog::keyPressEvent(QKeyEvent* event) {
+    if (keyPreview_) onKey(event->key());
+    // Typed characters never reach a control, and Esc does not close the dialog.
+    event->accept();
+}
+
+void TestModeDialog::onKey(int key) {
+    // Keys pressed while this exchange waits must not start another one.
+    keyPreview_ = false;
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        if (!stepTunedTests(key == Qt::Key_Right)) return; // the keys stay dead until the dialog reopens
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter();
+    }
+    keyPreview_ = true;
+}
+
+bool TestModeDialog::stepTunedTests(bool up) {
+    if (session_.stepTuneValue(up)) {
+        clearDrawing();
+        drawBarGraph();
+    }
+    showValue();
+    // The command goes out even at the end of the range: the radio holds its own limit.
+    for (Tune test : TestCommands::Tunes) {
+        if (!box(stepOf(test))->isChecked()) continue;
+        if (!commands_.step(test, up)) {
+            showFailure();
+            valueLabel_->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Enter stores the current test's value and moves on to the next test.
+void TestModeDialog::onEnter() {
+    if (box(FrequencyStep)->isChecked()) {
+        box(stepOf(Tune::RfPower))->setChecked(true);
+    } else if (box(stepOf(Tune::RfPower))->isChecked()) {
+        commands_.save(Tune::RfPower);
+        box(stepOf(Tune::Battery))->setEnabled(true);
+        box(stepOf(Tune::Battery))->setChecked(true);
+    } else if (box(stepOf(Tune::Battery))->isChecked()) {
+        commands_.save(Tune::Battery);
+        box(stepOf(Tune::Sql))->setEnabled(true);
+        box(stepOf(Tune::Sql))->setChecked(true);
+    } else if (box(stepOf(Tune::Sql))->isChecked()) {
+        commands_.save(Tune::Sql);
+        box(FrequencyStep)->setEnabled(true); // ticking it starts over
+    }
+}
+
+void TestModeDialog::showValue() {
+    valueLabel_->setText(QStringLiteral("Data:") + QString::number(session_.tuneValue()));
+}
+
+void TestModeDialog::clearDrawing() {
+    drawn_.reset();
+    update();
+}
+
+void TestModeDialog::drawBarGraph() {
+    drawn_ = session_.tuneValue();
+    update();
+}
+
+void TestModeDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setWindow(0, 0, GraphUnits, GraphUnits);
+    if (!drawn_) return;
+    // A start reply can carry a value out of range; the bars show it pinned to their ends.
+    const int value = std::clamp(*drawn_, 0, 255);
+    painter.setPen(QPen(GraphColour, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(CoarseTopLeft, CoarseEnd));
+    painter.drawRect(QRectF(FineTopLeft, FineEnd));
+    painter.fillRect(QRectF(CoarseTopLeft, QPointF(CoarseTopLeft.x() + value / 8, CoarseEnd.y())),
+                     GraphColour);
+    painter.fillRect(QRectF(FineTopLeft, QPointF(FineTopLeft.x() + value % 8, FineEnd.y())), GraphColour);
+}
+
+} // namespace mv627
