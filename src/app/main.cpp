@@ -1,4 +1,4 @@
-#include "AppIdentity.h"
+#include "app/AppIdentity.h"
 #include "dialogs/SplashScreen.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"

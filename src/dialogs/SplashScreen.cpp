@@ -2,6 +2,7 @@
 
 #include "ProductArt.h"
 #include "ProductTexts.h"
+#include "link/Clock.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -57,18 +58,15 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen |
 
     border->raise();
 
-    pause_.setSingleShot(true);
-    pause_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire a little early
-    pause_.setInterval(PauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] {
-        pause_.stop();
-        if (cursorSet_) {
-            cursorSet_ = false;
-            QApplication::restoreOverrideCursor();
-        }
-        emit pauseEnded();
-        close();
-    });
+}
+
+void SplashScreen::endPause() {
+    if (cursorSet_) {
+        cursorSet_ = false;
+        QApplication::restoreOverrideCursor();
+    }
+    emit pauseEnded();
+    close();
 }
 
 SplashScreen::~SplashScreen() {
@@ -79,7 +77,7 @@ void SplashScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (started_) return;
     started_ = true;
-    pause_.start();
+    currentClock().callAfter(PauseMs, this, [this] { endPause(); });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursorSet_ = true;
 }

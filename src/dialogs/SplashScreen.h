@@ -2,7 +2,6 @@
 // The splash window: shown first; after its pause it hands over to the main window.
 
 #include <QDialog>
-#include <QTimer>
 
 namespace mv627 {
 
@@ -22,7 +21,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTimer pause_; // one-shot, started when the window is first shown
+    void endPause();
+
     bool started_ = false;
     bool cursorSet_ = false;
 };

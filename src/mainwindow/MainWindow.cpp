@@ -11,7 +11,7 @@
 #include "model/Prompts.h"
 #include "model/Tables.h"
 #include "print/ReportPrinter.h"
-#include "testmode/TestCredentials.h"
+#include "files/TestCredentials.h"
 #include "testmode/TestLoginDialog.h"
 
 #include <QAction>

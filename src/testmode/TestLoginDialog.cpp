@@ -1,7 +1,7 @@
 #include "TestLoginDialog.h"
 
 #include "ActivationWatcher.h"
-#include "TestCredentials.h"
+#include "files/TestCredentials.h"
 #include "TestModeDialog.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"

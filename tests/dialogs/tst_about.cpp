@@ -2,6 +2,7 @@
 
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SplashScreen.h"
+#include "VirtualTime.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,13 +72,13 @@ private slots:
         QSignalSpy handOver(&splash, &SplashScreen::pauseEnded);
         connect(&splash, &SplashScreen::pauseEnded, this,
                 [&] { hourglassAtHandOver = QApplication::overrideCursor() != nullptr; });
-        QElapsedTimer clock;
-        clock.start();
+        test::VirtualTime time;
+        const qint64 start = time.nowUs();
         splash.show();
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QVERIFY(handOver.wait(60000));
-        QVERIFY(clock.elapsed() >= SplashScreen::PauseMs);
+        QVERIFY(test::pumpUntil([&] { return handOver.count() > 0; }, 3 * SplashScreen::PauseMs));
+        QCOMPARE(time.elapsedMsSince(start), SplashScreen::PauseMs);
         QCOMPARE(handOver.count(), 1);
         QVERIFY(!hourglassAtHandOver);
         QVERIFY(!QApplication::overrideCursor());

@@ -3,7 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
-#include "testmode/TestCredentials.h"
+#include "files/TestCredentials.h"
 
 #include <QFile>
 #include <QProcess>

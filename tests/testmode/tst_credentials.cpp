@@ -1,4 +1,4 @@
-#include "testmode/TestCredentials.h"
+#include "files/TestCredentials.h"
 
 #include <QFile>
 #include <QPasswordDigestor>

@@ -5,7 +5,7 @@
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
-#include "testmode/TestCredentials.h"
+#include "files/TestCredentials.h"
 #include "testmode/TestLoginDialog.h"
 #include "testmode/TestModeDialog.h"
 

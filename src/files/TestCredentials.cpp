@@ -1,4 +1,4 @@
-#include "TestCredentials.h"
+#include "files/TestCredentials.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,0 +1,81 @@
+#pragma once
+// What every mv627-cli command shares: its messages and progress line on standard error, the
+// parsed arguments, the port and the files it opens.
+
+#include "link/RadioTransfer.h"
+#include "link/TransferView.h"
+#include "model/Prompts.h"
+#include "model/RadioConfig.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace mv627 {
+class SerialLink;
+}
+
+namespace mv627::cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailed = 1;
+inline constexpr int ExitUsage = 2;
+
+// The whole usage text, shown by --help and after a usage error.
+extern const char* const Usage;
+
+// Standard error, where every message and the progress line go.
+QTextStream& err();
+
+// Names what is wrong with the command line, shows the usage and gives ExitUsage.
+int usageError(const QString& why);
+
+// Messages as the window words them, on standard error; questions are answered OK.
+class StderrPrompts : public Prompts {
+public:
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
+// A progress line on standard error, redrawn in place, only for a person watching a terminal.
+class ProgressLine : public TransferView {
+public:
+    void setWindowEnabled(bool) override {}
+    void setProgressRange(int, int maximum) override { maximum_ = maximum; }
+    void setProgressValue(int value) override;
+    void setProgressVisible(bool visible) override;
+    void setStatusText(const QString& text) override;
+
+private:
+    void draw();
+
+    QString status_;
+    int maximum_ = 0;
+    int value_ = 0;
+    bool drawn_ = false;
+};
+
+struct Args {
+    QString command;
+    QStringList positional;
+    QString port, pdf, settings, user;
+    bool help = false;
+};
+
+// nullopt, with the reason in *why, for an option that is unknown or lacks its value.
+std::optional<Args> parseArgs(const QStringList& argv, QString* why);
+
+// Points the link at the port of --port, or at the saved port, and opens it, so that a port that
+// cannot be used is named rather than reported as a silent radio. false after saying why.
+bool preparePort(SerialLink& link, const QString& port);
+
+// The file over the start configuration, through the same rules as the window's Open, without a
+// window; another model's file is refused with the window's message.
+bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
+
+int exitFor(TransferOutcome outcome);
+
+} // namespace mv627::cli

@@ -1,0 +1,13 @@
+#pragma once
+// The mv627-cli commands, one file each. Each gets the parsed arguments and gives the exit status.
+
+#include "CliSupport.h"
+
+namespace mv627::cli {
+
+int readCommand(const Args& args);
+int writeCommand(const Args& args);
+int printCommand(const Args& args);
+int setTestPasswordCommand(const Args& args);
+
+} // namespace mv627::cli
