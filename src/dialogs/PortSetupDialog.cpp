@@ -31,7 +31,7 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     grid->setHorizontalSpacing(24);
     portOptions_ = new QButtonGroup(this);
     for (int i = 0; i < ComPortCount; ++i) {
-        auto* option = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), portFrame);
+        auto* option = new QRadioButton(comPortName(i + 1), portFrame);
         option->setObjectName(QStringLiteral("optport%1").arg(i));
         portOptions_->addButton(option, i);
         grid->addWidget(option, i / 4, i % 4);

@@ -1,5 +1,7 @@
 #include "ProductArt.h"
 
+#include "model/Tables.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +57,7 @@ void drawRadio(QPainter& p) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(20, 40, 110));
-    p.drawText(QRectF(20, 86, 60, 14), Qt::AlignCenter, QStringLiteral("MV-627"));
+    p.drawText(QRectF(20, 86, 60, 14), Qt::AlignCenter, Options::ModelName);
 
     // Speaker grille.
     p.setPen(QPen(QColor(12, 12, 14), 2.2, Qt::SolidLine, Qt::RoundCap));

@@ -6,6 +6,9 @@
 
 namespace mv627 {
 
+// The user name the login offers and set-test-password writes unless told otherwise.
+inline const QString DefaultTestUser = QStringLiteral("Talvo");
+
 // "mv627-test.ini" in the folder of the executable.
 QString defaultTestSettingsPath();
 

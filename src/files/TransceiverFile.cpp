@@ -80,7 +80,7 @@ void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dia
     if (!path) return;
     QString reason;
     if (!write(*path, config, &reason))
-        prompts.message(saveFailText(*path, reason), MessageTitle, Prompts::Icon::Warning,
+        prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
                         Prompts::Buttons::Ok);
 }
 

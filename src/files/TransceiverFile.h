@@ -31,7 +31,6 @@ inline const QString DialogFilter = QStringLiteral("Transceiver file(*.tlv)|*.tl
 inline const QString OpenTitle = QStringLiteral("Open a file");
 inline const QString SaveTitle = QStringLiteral("Save a file");
 inline const QString SaveAsTitle = QStringLiteral("Save as");
-inline const QString MessageTitle = QStringLiteral("System message");
 inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fail!");
 // "The file could not be saved: <path>\n<reason>"
 QString saveFailText(const QString& path, const QString& reason);

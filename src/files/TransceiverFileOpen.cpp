@@ -130,7 +130,7 @@ void openCommand(Prompts& prompts, MainWindowState& state) {
     const auto path = prompts.openFileName(OpenTitle, DialogFilter);
     if (!path) return;
     if (!open(*path, state))
-        prompts.message(OpenFailText, MessageTitle, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 } // namespace mv627::TransceiverFile

@@ -14,11 +14,11 @@ void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view
     case TransferOutcome::Refused:
         return;
     case TransferOutcome::NoConnection:
-        prompts.warn(NoConnectionText, NoConnectionTitle);
+        prompts.warn(NoConnectionText, MessageTitle::Handshake);
         view.setWindowEnabled(true);
         return;
     case TransferOutcome::ConnectionError:
-        prompts.warn(ConnectionErrorText, ConnectionErrorTitle);
+        prompts.warn(ConnectionErrorText, MessageTitle::System);
         view.setStatusText(QString());
         view.setProgressVisible(false);
         view.setWindowEnabled(true);

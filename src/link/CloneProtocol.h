@@ -22,9 +22,7 @@ enum class TransferOutcome {
 };
 
 inline const QString NoConnectionText = QStringLiteral("No connect the transmiter!");
-inline const QString NoConnectionTitle = QStringLiteral("System Message");
 inline const QString ConnectionErrorText = QStringLiteral("Error! Check connection!");
-inline const QString ConnectionErrorTitle = QStringLiteral("System message");
 
 // The one place an outcome becomes a message and window effects.
 //   Done: status label emptied, progress bar hidden, window enabled; no message.

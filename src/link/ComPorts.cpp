@@ -4,11 +4,15 @@
 
 namespace mv627 {
 
+QString comPortName(int n) {
+    return QStringLiteral("COM%1").arg(n);
+}
+
 QString comDevicePath(int n) {
     const QByteArray override = qgetenv(QByteArray("MV627_COM") + QByteArray::number(n));
     if (!override.isEmpty()) return QString::fromLocal8Bit(override);
 #ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(n);
+    return comPortName(n);
 #else
     if (n >= 1 && n <= 8) return QStringLiteral("/dev/ttyUSB%1").arg(n - 1);
     if (n >= 9 && n <= 12) return QStringLiteral("/dev/ttyACM%1").arg(n - 9);

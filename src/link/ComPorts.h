@@ -10,6 +10,9 @@ inline constexpr int ComPortCount = 16;
 // On Windows COM n is "COMn".
 QString comDevicePath(int n);
 
+// "COM3" for 3.
+QString comPortName(int n);
+
 // "COM3" -> 3; anything else -> 0.
 int comNumberFromName(const QString& name);
 

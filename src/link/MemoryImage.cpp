@@ -71,9 +71,7 @@ QString decodeTone(quint8 low, quint8 high) {
         const int n = *l + 100 * p;
         // Always three digits: a code below 10 would otherwise lose its place in the five
         // characters and no longer read back as a DCS code on the next write.
-        return QStringLiteral("D%1%2")
-            .arg(n, 3, 10, QChar('0'))
-            .arg(family == DcsNormalHigh ? QChar('N') : QChar('I'));
+        return dcsToneText(n, family == DcsNormalHigh ? DcsNormal : DcsInverted);
     }
     const auto h = decimalOf(high);
     if (!h) return {};

@@ -109,12 +109,12 @@ std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
     if (config.channelScan && !anyFlag)
         return WriteRefusal{
             QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
-            QStringLiteral("System message")};
+            MessageTitle::System};
     if (config.revertChannel.isEmpty())
-        return WriteRefusal{QStringLiteral("Please choose the revert channel!"), QStringLiteral("系统信息")};
+        return WriteRefusal{QStringLiteral("Please choose the revert channel!"), MessageTitle::SystemInformation};
     if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
         return WriteRefusal{QStringLiteral("Please choose the priority channel!"),
-                            QStringLiteral("System message")};
+                            MessageTitle::System};
     return std::nullopt;
 }
 

@@ -41,7 +41,6 @@ inline const QString RxOutOfBand =
 inline const QString TxOutOfBand =
     QStringLiteral("Please pay attention to the TFreg value,it's not in the radio band!");
 inline const QString RxNull = QStringLiteral("Please pay attention to the RFreg value,it's NULL!");
-inline const QString Title = QStringLiteral("Message");
 inline const QString LowReplacement = QStringLiteral("136.00000");
 inline const QString HighReplacement = QStringLiteral("512.00000");
 } // namespace EditorTexts

@@ -37,7 +37,7 @@ QStringList ConfigurationRules::revertChannelList() const {
 }
 
 bool ConfigurationRules::confirm(const QString& question) {
-    return prompts_.message(question, RuleTexts::QuestionTitle, Prompts::Icon::Warning,
+    return prompts_.message(question, MessageTitle::Confirm, Prompts::Icon::Warning,
                             Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;
 }
 
@@ -156,7 +156,7 @@ const Band& ConfigurationRules::editedBand() const {
 QString ConfigurationRules::checkedFrequency(const QString& text, const QString& warning, const Band& band) {
     const BandCheck check = checkInBand(text, band.lower, band.upper);
     for (int i = 0; i < check.warnings; ++i)
-        prompts_.message(warning, EditorTexts::Title, Prompts::Icon::None, Prompts::Buttons::Ok);
+        prompts_.message(warning, MessageTitle::Message, Prompts::Icon::None, Prompts::Buttons::Ok);
     return check.text;
 }
 
@@ -168,7 +168,7 @@ void ConfigurationRules::storeEditedChannel(int record, EditorContents& boxes) {
         rx = checkedFrequency(rx, EditorTexts::RxOutOfBand, band);
         if (textValue(tx) != 0) tx = checkedFrequency(tx, EditorTexts::TxOutOfBand, band);
     } else if (!trimmedText(tx).isEmpty()) {
-        prompts_.message(EditorTexts::RxNull, EditorTexts::Title, Prompts::Icon::None, Prompts::Buttons::Ok);
+        prompts_.message(EditorTexts::RxNull, MessageTitle::Message, Prompts::Icon::None, Prompts::Buttons::Ok);
     }
     rx = rasterCorrected(rx, RasterTie::FiveKHz);
     tx = rasterCorrected(tx, RasterTie::SixPointTwoFiveKHz);

@@ -22,7 +22,6 @@ namespace RuleTexts {
 inline const QString BandQuestion =
     QStringLiteral("Changing Radio Band will lose all the channel setting information!");
 inline const QString ScanQuestion = QStringLiteral("Close channel scan,the data of Scan setup will lose!");
-inline const QString QuestionTitle = QStringLiteral("Confirm");
 } // namespace RuleTexts
 
 // How a band selection reaches the band rule.

@@ -9,6 +9,15 @@ class QPrinter;
 
 namespace mv627 {
 
+// The titles of the tool's message boxes; most messages share one of them.
+namespace MessageTitle {
+inline const QString System = QStringLiteral("System message");
+inline const QString Handshake = QStringLiteral("System Message"); // the failed handshake's own spelling
+inline const QString Message = QStringLiteral("Message");
+inline const QString Confirm = QStringLiteral("Confirm");
+inline const QString SystemInformation = QStringLiteral("系统信息");
+} // namespace MessageTitle
+
 class Prompts {
 public:
     enum class Icon { None, Warning, Information };

@@ -21,6 +21,10 @@ QStringList bandLabels() {
     return out;
 }
 
+QString dcsToneText(int digits, QChar polarity) {
+    return QStringLiteral("D%1%2").arg(digits, 3, 10, QChar('0')).arg(polarity);
+}
+
 const QStringList& ToneList() {
     static const QStringList list = [] {
         QStringList l{ToneOff};
@@ -30,9 +34,9 @@ const QStringList& ToneList() {
               "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9",
               "186.2", "192.8", "203.5", "210.7", "218.1", "225.7", "233.6", "241.8", "250.3"})
             l << QLatin1String(t);
-        for (QChar polarity : {QChar('N'), QChar('I')})
+        for (QChar polarity : {DcsNormal, DcsInverted})
             for (int code : DcsCodes)
-                l << QStringLiteral("D%1%2").arg(code, 3, 8, QChar('0')).arg(polarity);
+                l << dcsToneText(QString::number(code, 8).toInt(), polarity); // the codes are octal
         return l;
     }();
     return list;

@@ -41,6 +41,10 @@ QStringList bandLabels();
 // The 204 tone texts: "OFF", 39 CTCSS tones, 82 DCS codes normal, the same 82 inverted.
 const QStringList& ToneList();
 inline const QString ToneOff = QStringLiteral("OFF"); // the first of them: no squelch tone
+inline constexpr QChar DcsNormal{'N'};
+inline constexpr QChar DcsInverted{'I'};
+// "D023N": a DCS code, its three digits given as they read (23 for 023), and its polarity.
+QString dcsToneText(int digits, QChar polarity);
 inline constexpr std::array<int, 82> DcsCodes{
     023,  025,  026,  031,  032,  043,  047,  051,  054,  065,  071,  072,  073,  074,  0114, 0115, 0116,
     0125, 0131, 0132, 0134, 0143, 0152, 0155, 0156, 0162, 0165, 0172, 0174, 0205, 0223, 0226, 0243, 0244,

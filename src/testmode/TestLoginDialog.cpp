@@ -17,6 +17,9 @@
 namespace mv627 {
 
 namespace {
+
+// The window's caption, and the title of its one message.
+const QString LoginCaption = QStringLiteral("Login");
 // A quarter larger than 15 twips a pixel, as the main window, so today's fonts fit.
 constexpr int px(int twips) {
     return twips / 12;
@@ -29,12 +32,12 @@ TestLoginDialog::TestLoginDialog(SerialLink& link, TestModeSession& session, Pro
                                  const QString& settingsPath, QWidget* parent)
     : QDialog(parent), link_(link), session_(session), prompts_(prompts), settingsPath_(settingsPath) {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(LoginCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(3750), px(1545));
 
-    userNameEdit_ = new QLineEdit(QStringLiteral("Talvo"), this);
+    userNameEdit_ = new QLineEdit(DefaultTestUser, this);
     userNameEdit_->setObjectName(QStringLiteral("txtUserName"));
     userNameEdit_->setGeometry(px(1290), px(135), px(2325), px(345));
     passwordEdit_ = new QLineEdit(this);
@@ -80,7 +83,7 @@ void TestLoginDialog::showEvent(QShowEvent* event) {
 
 void TestLoginDialog::onOkClicked() {
     if (!checkTestLogin(settingsPath_, userNameEdit_->text(), passwordEdit_->text())) {
-        prompts_.message(QStringLiteral("Wrong password，Retry please!"), QStringLiteral("Login"),
+        prompts_.message(QStringLiteral("Wrong password，Retry please!"), LoginCaption,
                          Prompts::Icon::None, Prompts::Buttons::Ok);
         // Home, Shift+End: the next keystroke replaces the whole attempt.
         passwordEdit_->setFocus();

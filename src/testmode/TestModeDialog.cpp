@@ -40,7 +40,6 @@ const QPointF CoarseTopLeft(1, 24), CoarseEnd(32, 26);
 const QPointF FineTopLeft(13, 28), FineEnd(20, 30);
 
 const QString FailureText = QStringLiteral("Error!Check connection，Exit please!");
-const QString FailureTitle = QStringLiteral("System message");
 const QChar LineBreak(0x0D);
 
 QString prompt(const char* first, const char* second) {
@@ -138,7 +137,7 @@ void TestModeDialog::showModal(SerialLink& link, TestModeSession& session, Promp
 }
 
 void TestModeDialog::showFailure() {
-    prompts_.message(FailureText, FailureTitle, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    prompts_.message(FailureText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 void TestModeDialog::openRadio() {

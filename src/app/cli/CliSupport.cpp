@@ -98,7 +98,7 @@ bool preparePort(SerialLink& link, const QString& port) {
         why = link.openError();
     if (why.isEmpty()) return true;
     err() << "mv627-cli: cannot open the port "
-          << (port.isEmpty() ? QStringLiteral("COM%1").arg(link.comPort()) : port) << " (" << device
+          << (port.isEmpty() ? comPortName(link.comPort()) : port) << " (" << device
           << "): " << why << '\n';
     err().flush();
     return false;
@@ -107,7 +107,7 @@ bool preparePort(SerialLink& link, const QString& port) {
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
     ConfigurationRules rules(config, prompts);
     if (TransceiverFile::open(path, rules)) return true;
-    prompts.warn(TransceiverFile::OpenFailText, TransceiverFile::MessageTitle);
+    prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
 }
 

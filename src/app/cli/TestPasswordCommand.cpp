@@ -34,7 +34,7 @@ QString readSecret(const QString& prompt) {
 int setTestPasswordCommand(const Args& a) {
     if (!a.positional.isEmpty()) return usageError(QStringLiteral("set-test-password takes no file"));
     const QString path = a.settings.isEmpty() ? defaultTestSettingsPath() : a.settings;
-    const QString user = a.user.isEmpty() ? QStringLiteral("Talvo") : a.user;
+    const QString user = a.user.isEmpty() ? DefaultTestUser : a.user;
     const QString password = readSecret(QStringLiteral("New test-mode password: "));
     if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Again: ")) != password) {
         err() << "mv627-cli: the two passwords differ; nothing changed\n";
