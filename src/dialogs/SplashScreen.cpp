@@ -57,7 +57,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen |
     copyright->setGeometry(px(120), px(5280), px(5100), px(300));
 
     border->raise();
-
 }
 
 void SplashScreen::endPause() {

@@ -111,10 +111,10 @@ std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
             QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
             MessageTitle::System};
     if (config.revertChannel.isEmpty())
-        return WriteRefusal{QStringLiteral("Please choose the revert channel!"), MessageTitle::SystemInformation};
+        return WriteRefusal{QStringLiteral("Please choose the revert channel!"),
+                            MessageTitle::SystemInformation};
     if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
-        return WriteRefusal{QStringLiteral("Please choose the priority channel!"),
-                            MessageTitle::System};
+        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), MessageTitle::System};
     return std::nullopt;
 }
 

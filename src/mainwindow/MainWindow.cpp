@@ -4,6 +4,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
@@ -11,7 +12,6 @@
 #include "model/Prompts.h"
 #include "model/Tables.h"
 #include "print/ReportPrinter.h"
-#include "files/TestCredentials.h"
 #include "testmode/TestLoginDialog.h"
 
 #include <QAction>

@@ -11,7 +11,7 @@ Prompts::Answer QtPrompts::message(const QString& text, const QString& title, Ic
     QMessageBox box(parent_);
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIcon(icon == Icon::Warning ? QMessageBox::Warning
+    box.setIcon(icon == Icon::Warning       ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information
                                             : QMessageBox::NoIcon);
     if (buttons == Buttons::OkCancel) {

@@ -33,9 +33,17 @@ QIcon toolbarIcon(const QString& key) {
         p.setPen(QPen(key == QLatin1String("A4") ? QColor(30, 140, 60) : QColor(190, 50, 40), 2));
         QPainterPath arrow;
         if (key == QLatin1String("A4")) {
-            arrow.moveTo(9, 9); arrow.lineTo(1, 9); arrow.moveTo(4, 6); arrow.lineTo(1, 9); arrow.lineTo(4, 12);
+            arrow.moveTo(9, 9);
+            arrow.lineTo(1, 9);
+            arrow.moveTo(4, 6);
+            arrow.lineTo(1, 9);
+            arrow.lineTo(4, 12);
         } else {
-            arrow.moveTo(1, 9); arrow.lineTo(9, 9); arrow.moveTo(6, 6); arrow.lineTo(9, 9); arrow.lineTo(6, 12);
+            arrow.moveTo(1, 9);
+            arrow.lineTo(9, 9);
+            arrow.moveTo(6, 6);
+            arrow.lineTo(9, 9);
+            arrow.lineTo(6, 12);
         }
         p.setBrush(Qt::NoBrush);
         p.drawPath(arrow);

@@ -168,7 +168,8 @@ void ConfigurationRules::storeEditedChannel(int record, EditorContents& boxes) {
         rx = checkedFrequency(rx, EditorTexts::RxOutOfBand, band);
         if (textValue(tx) != 0) tx = checkedFrequency(tx, EditorTexts::TxOutOfBand, band);
     } else if (!trimmedText(tx).isEmpty()) {
-        prompts_.message(EditorTexts::RxNull, MessageTitle::Message, Prompts::Icon::None, Prompts::Buttons::Ok);
+        prompts_.message(EditorTexts::RxNull, MessageTitle::Message, Prompts::Icon::None,
+                         Prompts::Buttons::Ok);
     }
     rx = rasterCorrected(rx, RasterTie::FiveKHz);
     tx = rasterCorrected(tx, RasterTie::SixPointTwoFiveKHz);

@@ -18,10 +18,13 @@ void ChannelRecord::store(Field f, const QString& text) {
 }
 
 void ChannelRecord::clear() {
-    for (Field f : {Field::RxFreq, Field::TxFreq, Field::RxTone, Field::TxTone, Field::BusyLock, Field::Shift})
+    for (Field f :
+         {Field::RxFreq, Field::TxFreq, Field::RxTone, Field::TxTone, Field::BusyLock, Field::Shift})
         clearField(f);
 }
 
-bool ChannelRecord::isEmpty() const { return textValue(rxFreq()) == 0.0; }
+bool ChannelRecord::isEmpty() const {
+    return textValue(rxFreq()) == 0.0;
+}
 
 } // namespace mv627

@@ -16,10 +16,16 @@ double textValue(const QString& text) {
     QString num;
     if (i < n && (s[i] == '+' || s[i] == '-')) num.append(s[i++]);
     bool digits = false;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { num.append(s[i++]); digits = true; }
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        num.append(s[i++]);
+        digits = true;
+    }
     if (i < n && s[i] == '.') {
         num.append(s[i++]);
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { num.append(s[i++]); digits = true; }
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            num.append(s[i++]);
+            digits = true;
+        }
     }
     if (!digits) return 0.0;
     bool ok = false;
@@ -29,8 +35,10 @@ double textValue(const QString& text) {
 
 QString trimmedText(const QString& text) {
     int b = 0, e = text.size();
-    while (b < e && text[b] == QChar(' ')) ++b;
-    while (e > b && text[e - 1] == QChar(' ')) --e;
+    while (b < e && text[b] == QChar(' '))
+        ++b;
+    while (e > b && text[e - 1] == QChar(' '))
+        --e;
     return text.mid(b, e - b);
 }
 
@@ -46,10 +54,16 @@ bool readsAsNumber(const QString& text) {
     const int n = t.size();
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     int intDigits = 0, fracDigits = 0;
-    while (i < n && t[i] >= '0' && t[i] <= '9') { ++i; ++intDigits; }
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+        ++i;
+        ++intDigits;
+    }
     if (i < n && t[i] == '.') {
         ++i;
-        while (i < n && t[i] >= '0' && t[i] <= '9') { ++i; ++fracDigits; }
+        while (i < n && t[i] >= '0' && t[i] <= '9') {
+            ++i;
+            ++fracDigits;
+        }
     }
     return i == n && intDigits + fracDigits > 0;
 }
@@ -62,15 +76,24 @@ static QString fixed(double v, int decimals, int minIntDigits) {
     return negative ? QStringLiteral("-") + s : s;
 }
 
-QString form000(double v) { return fixed(v, 5, 3); }
-QString formHash5(double v) { return fixed(v, 5, 1); }
-QString formHash1(double v) { return fixed(v, 1, 1); }
+QString form000(double v) {
+    return fixed(v, 5, 3);
+}
+QString formHash5(double v) {
+    return fixed(v, 5, 1);
+}
+QString formHash1(double v) {
+    return fixed(v, 1, 1);
+}
 
 QString inForm(double v, NumberForm form) {
     switch (form) {
-    case NumberForm::F000_00000: return form000(v);
-    case NumberForm::FHash0_00000: return formHash5(v);
-    case NumberForm::FHash0_0: return formHash1(v);
+    case NumberForm::F000_00000:
+        return form000(v);
+    case NumberForm::FHash0_00000:
+        return formHash5(v);
+    case NumberForm::FHash0_0:
+        return formHash1(v);
     }
     return {};
 }
@@ -80,7 +103,9 @@ QString textInForm(const QString& text, NumberForm form) {
     return inForm(trimmedText(shownText(text)).toDouble(), form);
 }
 
-QString valueInForm(const QString& text, NumberForm form) { return inForm(textValue(text), form); }
+QString valueInForm(const QString& text, NumberForm form) {
+    return inForm(textValue(text), form);
+}
 
 QString paddedTo(const QString& text, int n) {
     const QString shown = shownText(text);
@@ -92,7 +117,8 @@ QString plainNumber(double v) {
     const int intDigits = std::max(1, int(std::floor(std::log10(std::fabs(v)))) + 1);
     QString s = QString::number(v, 'f', std::clamp(15 - intDigits, 0, 15));
     if (s.contains('.')) {
-        while (s.endsWith('0')) s.chop(1);
+        while (s.endsWith('0'))
+            s.chop(1);
         if (s.endsWith('.')) s.chop(1);
     }
     return s;

@@ -20,9 +20,9 @@ QString shownText(const QString& field);
 bool readsAsNumber(const QString& text);
 
 // Number forms of the list cells.
-QString form000(double v);     // "000.00000": at least three integer digits, five decimals
-QString formHash5(double v);   // "###0.00000"
-QString formHash1(double v);   // "###0.0"
+QString form000(double v);   // "000.00000": at least three integer digits, five decimals
+QString formHash5(double v); // "###0.00000"
+QString formHash1(double v); // "###0.0"
 enum class NumberForm { F000_00000, FHash0_00000, FHash0_0 };
 QString inForm(double v, NumberForm form);
 // The text in the form when it reads as a number, else the text unchanged (NULs shown as nothing).

@@ -1,8 +1,8 @@
 #include "TestLoginDialog.h"
 
 #include "ActivationWatcher.h"
-#include "files/TestCredentials.h"
 #include "TestModeDialog.h"
+#include "files/TestCredentials.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -83,8 +83,8 @@ void TestLoginDialog::showEvent(QShowEvent* event) {
 
 void TestLoginDialog::onOkClicked() {
     if (!checkTestLogin(settingsPath_, userNameEdit_->text(), passwordEdit_->text())) {
-        prompts_.message(QStringLiteral("Wrong password，Retry please!"), LoginCaption,
-                         Prompts::Icon::None, Prompts::Buttons::Ok);
+        prompts_.message(QStringLiteral("Wrong password，Retry please!"), LoginCaption, Prompts::Icon::None,
+                         Prompts::Buttons::Ok);
         // Home, Shift+End: the next keystroke replaces the whole attempt.
         passwordEdit_->setFocus();
         passwordEdit_->home(false);

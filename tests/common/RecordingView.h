@@ -9,11 +9,23 @@ namespace mv627::test {
 
 class RecordingView : public TransferView {
 public:
-    void setWindowEnabled(bool e) override { enabled = e; enabledHistory << e; }
-    void setProgressRange(int lo, int hi) override { minimum = lo; maximum = hi; }
-    void setProgressValue(int v) override { value = v; values << v; }
+    void setWindowEnabled(bool e) override {
+        enabled = e;
+        enabledHistory << e;
+    }
+    void setProgressRange(int lo, int hi) override {
+        minimum = lo;
+        maximum = hi;
+    }
+    void setProgressValue(int v) override {
+        value = v;
+        values << v;
+    }
     void setProgressVisible(bool v) override { visible = v; }
-    void setStatusText(const QString& t) override { status = t; statusHistory << t; }
+    void setStatusText(const QString& t) override {
+        status = t;
+        statusHistory << t;
+    }
 
     bool enabled = true;
     QList<bool> enabledHistory;

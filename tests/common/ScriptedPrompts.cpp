@@ -2,7 +2,8 @@
 
 namespace mv627::test {
 
-Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& title, Icon icon,
+                                         Buttons buttons) {
     messages.append({text, title, icon, buttons});
     if (buttons == Buttons::OkCancel && !answers.isEmpty()) return answers.takeFirst();
     return Answer::Ok;

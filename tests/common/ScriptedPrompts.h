@@ -23,9 +23,9 @@ public:
     std::optional<QString> saveFileName(const QString& title, const QString& filter) override;
     bool printDialog(QPrinter& printer) override;
 
-    QList<ShownMessage> messages;   // every message shown, in order
-    QList<Answer> answers;          // answers to OK/Cancel questions, taken in order (default OK)
-    QStringList dialogTitles;       // titles of the file dialogs shown
+    QList<ShownMessage> messages; // every message shown, in order
+    QList<Answer> answers;        // answers to OK/Cancel questions, taken in order (default OK)
+    QStringList dialogTitles;     // titles of the file dialogs shown
     QStringList dialogFilters;
     QList<std::optional<QString>> fileNames; // answers to file dialogs, in order (default cancel)
     bool printAccepted = false;

@@ -1,8 +1,8 @@
 // The about box and the splash window.
 
+#include "VirtualTime.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SplashScreen.h"
-#include "VirtualTime.h"
 
 #include <QApplication>
 #include <QLabel>

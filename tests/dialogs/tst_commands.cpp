@@ -6,8 +6,8 @@
 #include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
-#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>

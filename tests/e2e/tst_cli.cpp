@@ -1,9 +1,9 @@
 // The command-line tool's commands that need no radio: print, set-test-password and its usage.
 
 #include "ScriptedPrompts.h"
+#include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
-#include "files/TestCredentials.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,7 +14,9 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) { return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name; }
+QString bin(const QString& name) {
+    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
+}
 
 struct Run {
     int exitCode = -1;
@@ -80,7 +82,8 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("\"XR-100\"\r\n");
         other.close();
-        const Run refused = cli({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"), pdf + "2"});
+        const Run refused =
+            cli({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"), pdf + "2"});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.err.contains(QStringLiteral("the Transceiver file open Fail!")));
         QVERIFY(!QFile::exists(pdf + "2"));
@@ -89,7 +92,8 @@ private slots:
     void setsTheTestPassword() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("mv627-test.ini"));
-        const Run r = cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini}, "n3w pass\n");
+        const Run r =
+            cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini}, "n3w pass\n");
         QCOMPARE(r.exitCode, 0);
         QVERIFY(checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("n3w pass")));
         QVERIFY(!checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("80617")));

@@ -5,8 +5,8 @@
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
-#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "model/MainWindowState.h"
 
@@ -19,7 +19,9 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) { return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name; }
+QString bin(const QString& name) {
+    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
+}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -35,7 +37,8 @@ private slots:
         QTemporaryDir dir;
         QProcess radio;
         radio.start(bin(QStringLiteral("mv627-radio-sim")),
-                    {QStringLiteral("--quiet"), QStringLiteral("--save"), dir.filePath(QStringLiteral("memory.bin"))});
+                    {QStringLiteral("--quiet"), QStringLiteral("--save"),
+                     dir.filePath(QStringLiteral("memory.bin"))});
         QVERIFY(radio.waitForReadyRead(10000));
         const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
         QVERIFY(device.startsWith(QLatin1String("/dev/")));
@@ -59,8 +62,8 @@ private slots:
         // The command-line tool reads the same radio into the same bytes.
         const QString fromCli = dir.filePath(QStringLiteral("cli.tlv"));
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("read"), QStringLiteral("--port"),
-                                                     QStringLiteral("COM1"), fromCli});
+        cli.start(bin(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1"), fromCli});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(readAll(fromCli), readAll(fromWindow));
@@ -77,7 +80,8 @@ private slots:
         QVERIFY(TransceiverFile::write(edited, state.config()));
         MainWindowState reopened(prompts);
         QVERIFY(TransceiverFile::open(edited, reopened));
-        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
+        cli.start(bin(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
 

@@ -205,8 +205,8 @@ private slots:
         QTest::newRow("lone quote") << QByteArray("\"") << QStringList{""};
         QTest::newRow("no data") << QByteArray() << QStringList{};
         // A text with a quote in it would be saved as a file that reads back a field out of step.
-        QTest::newRow("quote ends an unquoted field")
-            << QByteArray("ab\"cd\",e\r\n\0\0\"\r\n1", 16) << QStringList{"ab", "e", QString(2, QChar(0)), "1"};
+        QTest::newRow("quote ends an unquoted field") << QByteArray("ab\"cd\",e\r\n\0\0\"\r\n1", 16)
+                                                      << QStringList{"ab", "e", QString(2, QChar(0)), "1"};
         QTest::newRow("single bytes")
             << QByteArray("\"\xe9\xff\"") << QStringList{QStringLiteral("\u00e9\u00ff")};
     }

@@ -34,7 +34,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("shown");
-        const int f000 = int(NumberForm::F000_00000), f5 = int(NumberForm::FHash0_00000), f1 = int(NumberForm::FHash0_0);
+        const int f000 = int(NumberForm::F000_00000), f5 = int(NumberForm::FHash0_00000),
+                  f1 = int(NumberForm::FHash0_0);
         QTest::newRow("000 zero") << "0" << f000 << "000.00000";
         QTest::newRow("000 short") << "446.25   " << f000 << "446.25000";
         QTest::newRow("000 small") << "5" << f000 << "005.00000";
@@ -54,7 +55,8 @@ private slots:
 
     void valueForms() {
         QCOMPARE(valueInForm(QString(9, QChar(' ')), NumberForm::F000_00000), QStringLiteral("000.00000"));
-        QCOMPARE(valueInForm(QStringLiteral("400.125  "), NumberForm::FHash0_00000), QStringLiteral("400.12500"));
+        QCOMPARE(valueInForm(QStringLiteral("400.125  "), NumberForm::FHash0_00000),
+                 QStringLiteral("400.12500"));
         QCOMPARE(paddedTo(QStringLiteral("Yes"), 4), QStringLiteral("Yes "));
         QCOMPARE(paddedTo(QString(3, QChar(0)), 4), QStringLiteral("    "));
         QCOMPARE(trimmedText(QStringLiteral("  a b  ")), QStringLiteral("a b"));

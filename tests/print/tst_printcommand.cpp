@@ -1,8 +1,8 @@
 #include "PdfTools.h"
 #include "ScriptedPrompts.h"
 #include "link/SerialLink.h"
-#include "link/TestModeSession.h"
 #include "link/SerialPortDevice.h"
+#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>

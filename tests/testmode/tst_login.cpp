@@ -1,11 +1,11 @@
 #include "Modal.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "files/TestCredentials.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
-#include "files/TestCredentials.h"
 #include "testmode/TestLoginDialog.h"
 #include "testmode/TestModeDialog.h"
 

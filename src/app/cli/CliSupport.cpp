@@ -97,9 +97,8 @@ bool preparePort(SerialLink& link, const QString& port) {
     else if (!link.open())
         why = link.openError();
     if (why.isEmpty()) return true;
-    err() << "mv627-cli: cannot open the port "
-          << (port.isEmpty() ? comPortName(link.comPort()) : port) << " (" << device
-          << "): " << why << '\n';
+    err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? comPortName(link.comPort()) : port)
+          << " (" << device << "): " << why << '\n';
     err().flush();
     return false;
 }

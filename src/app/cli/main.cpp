@@ -1,8 +1,8 @@
 // mv627-cli: the tool's engine without a window, for dealers who program many radios with one
 // configuration and for scripted checks.
 
-#include "app/AppIdentity.h"
 #include "Commands.h"
+#include "app/AppIdentity.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
