@@ -9,6 +9,7 @@ namespace mv627 {
 inline void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("mv627"));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MV627_VERSION));
 }
 
 } // namespace mv627

@@ -1,5 +1,8 @@
 #include "app/AppIdentity.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SplashScreen.h"
+#include "files/TestCredentials.h"
+#include "link/PortSettingFile.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "link/TestModeSession.h"
@@ -8,11 +11,62 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+#include <cstring>
 #include <memory>
 
+namespace {
+
+const char* const Usage = R"(Usage: mv627 [FILE.tlv]
+
+The MV-627 programming tool. FILE.tlv, when given, is opened at start as File > Open does.
+
+Options:
+  -h, --help       show this text
+  -v, --version    show the version and the files the tool uses
+Qt's own options (such as -platform, -style, -reverse) are accepted too.
+)";
+
+bool isOption(const char* arg, const char* shortForm, const char* longForm) {
+    return std::strcmp(arg, shortForm) == 0 || std::strcmp(arg, longForm) == 0;
+}
+
+// --help and --version answer on the terminal, without a window system.
+int answerOnTerminal(int argc, char** argv, bool version) {
+    QCoreApplication app(argc, argv);
+    mv627::nameApplication();
+    QTextStream out(stdout);
+    if (!version) {
+        out << Usage;
+        return 0;
+    }
+    out << "mv627 " << QCoreApplication::applicationVersion() << '\n'
+        << "help file:             " << mv627::HelpWindow::helpFilePath() << '\n'
+        << "test-mode credentials: " << mv627::defaultTestSettingsPath() << '\n'
+        << "port setting:          " << mv627::PortSettingFile::defaultPath() << '\n';
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (isOption(argv[i], "-h", "--help")) return answerOnTerminal(argc, argv, false);
+        if (isOption(argv[i], "-v", "--version")) return answerOnTerminal(argc, argv, true);
+    }
+
     QApplication app(argc, argv);
     mv627::nameApplication();
+
+    // What Qt left of the command line: at most one file to open.
+    QString fileToOpen;
+    for (const QString& arg : QApplication::arguments().mid(1)) {
+        if (arg.startsWith(QLatin1Char('-')) || !fileToOpen.isEmpty()) {
+            QTextStream(stderr) << "mv627: unexpected argument " << arg << "\n\n" << Usage;
+            return 2;
+        }
+        fileToOpen = arg;
+    }
 
     mv627::SerialLink link(std::make_unique<mv627::SerialPortDevice>());
     mv627::QtPrompts prompts;
@@ -29,6 +83,7 @@ int main(int argc, char** argv) {
                          [] { QCoreApplication::exit(0); });
         mainWindow->move(mv627::MainWindow::px(2010), mv627::MainWindow::px(1365));
         mainWindow->show();
+        if (!fileToOpen.isEmpty()) mainWindow->openFile(fileToOpen);
     });
     splash.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "ChmFile.h"
+#include "files/ProgramFolders.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -141,7 +142,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
 HelpWindow::~HelpWindow() = default;
 
 QString HelpWindow::helpFilePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/talvo.chm");
+    return shippedFile(QStringLiteral("talvo.chm"));
 }
 
 QUrl HelpWindow::topicUrl(const QString& topic) {

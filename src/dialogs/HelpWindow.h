@@ -32,7 +32,8 @@ public:
                         QWidget* parent = nullptr);
     ~HelpWindow() override;
 
-    // "talvo.chm" in the program's own folder, whatever the current folder is.
+    // "talvo.chm" beside the program (or in an installed copy's data folder), whatever the
+    // current folder is.
     static QString helpFilePath();
     static QString overviewTopic() { return QStringLiteral(u"概述.htm"); }
     // The address of a topic inside the help file.

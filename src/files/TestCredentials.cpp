@@ -1,5 +1,7 @@
 #include "files/TestCredentials.h"
 
+#include "files/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -82,9 +84,7 @@ void setError(QString* error, const QString& text) {
 } // namespace
 
 QString defaultTestSettingsPath() {
-    const QString dir =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return dir + QStringLiteral("/mv627-test.ini");
+    return shippedFile(QStringLiteral("mv627-test.ini"));
 }
 
 bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password) {

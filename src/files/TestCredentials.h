@@ -1,6 +1,7 @@
 #pragma once
-// The test-mode login's credentials. They live in a settings file beside the executable: the
-// user name and a salted PBKDF2-HMAC-SHA256 hash of the password, never the password itself.
+// The test-mode login's credentials. They live in a settings file the tool ships with (beside
+// the executable, or in an installed copy's data folder): the user name and a salted
+// PBKDF2-HMAC-SHA256 hash of the password, never the password itself.
 
 #include <QString>
 
@@ -9,7 +10,7 @@ namespace mv627 {
 // The user name the login offers and set-test-password writes unless told otherwise.
 inline const QString DefaultTestUser = QStringLiteral("Talvo");
 
-// "mv627-test.ini" in the folder of the executable.
+// "mv627-test.ini" beside the executable, or in an installed copy's data folder.
 QString defaultTestSettingsPath();
 
 // True when both match the settings file: exact, case-sensitive, blanks count. It always derives

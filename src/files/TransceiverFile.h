@@ -82,6 +82,8 @@ bool open(const QString& path, MainWindowState& state);
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
 // message on failure. Save and Save As differ only in the dialog's title.
 void openCommand(Prompts& prompts, MainWindowState& state);
+// Open without its dialog: a file given at start or dropped on the window.
+void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
 void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile

@@ -127,9 +127,12 @@ bool open(const QString& path, MainWindowState& state) {
 }
 
 void openCommand(Prompts& prompts, MainWindowState& state) {
-    const auto path = prompts.openFileName(OpenTitle, DialogFilter);
-    if (!path) return;
-    if (!open(*path, state))
+    if (const auto path = prompts.openFileName(OpenTitle, DialogFilter))
+        openChosenFile(*path, prompts, state);
+}
+
+void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state) {
+    if (!open(path, state))
         prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 

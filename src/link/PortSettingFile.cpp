@@ -1,5 +1,7 @@
 #include "PortSettingFile.h"
 
+#include "files/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,16 +34,17 @@ bool PortSettingFile::save(qint16 portNumber) const {
 }
 
 QString PortSettingFile::defaultPath() {
-    return pathFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                : QDir::currentPath());
+    return pathFor(programFolder());
 }
 
 QString PortSettingFile::pathFor(const QString& programDir) {
     const QString beside = programDir + QLatin1Char('/') + FileName;
     const QFileInfo file(beside);
     const QFileInfo dir(programDir);
-    if (file.exists() ? file.isWritable() : dir.isDir() && dir.isWritable()) return beside;
-    // An installed copy cannot write beside itself: keep the choice in the user's folder instead.
+    // An installed copy keeps the choice in the user's folder, also where its bin folder happens to
+    // be writable (a private prefix, or root): every user chooses their own cable.
+    const bool keptBeside = file.exists() ? file.isWritable() : dir.isDir() && dir.isWritable();
+    if (keptBeside && !isInstalledCopy(programDir)) return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return config + QLatin1Char('/') + FileName;

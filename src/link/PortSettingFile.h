@@ -9,8 +9,8 @@ namespace mv627 {
 
 class PortSettingFile {
 public:
-    // The file beside the executable when that folder is writable, else in the user's
-    // configuration folder.
+    // The file beside the executable when that folder is writable and not an installed copy's,
+    // else in the user's configuration folder.
     PortSettingFile() : PortSettingFile(defaultPath()) {}
     explicit PortSettingFile(QString path) : path_(std::move(path)) {}
 

@@ -19,12 +19,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -86,6 +89,7 @@ QCheckBox* check(QWidget* parent, const QString& text, int x, int y, int w, cons
 MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent), state_(prompts), link_(link), testMode_(testMode), prompts_(prompts) {
     setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true); // a transceiver file dropped on the window is opened
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
     buildMenus();
     buildLayout();
@@ -529,6 +533,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// The one transceiver file among what is dragged over the window, if there is exactly one.
+std::optional<QString> droppedTransceiverFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QLatin1String(".tlv"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (isEnabled() && droppedTransceiverFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const auto path = droppedTransceiverFile(event->mimeData());
+    if (!path || !isEnabled()) return;
+    event->acceptProposedAction();
+    openFile(*path);
+}
+
 void MainWindow::onExit() {
     emit exitRequested();
 }
@@ -540,6 +568,9 @@ void MainWindow::onNew() {
 // Commands built by their own parts of the tool.
 void MainWindow::onOpen() {
     TransceiverFile::openCommand(prompts_, state_);
+}
+void MainWindow::openFile(const QString& path) {
+    TransceiverFile::openChosenFile(path, prompts_, state_);
 }
 void MainWindow::onSave() {
     TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveTitle);

@@ -43,6 +43,10 @@ public:
     // What the window shows, and the rules behind it.
     MainWindowState& state() { return state_; }
 
+    // Opens a transceiver file as Open does, without asking for its name: a file given on the
+    // command line, or dropped on the window.
+    void openFile(const QString& path);
+
     // TransferView
     void setWindowEnabled(bool enabled) override;
     void setProgressRange(int minimum, int maximum) override;
@@ -76,6 +80,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();

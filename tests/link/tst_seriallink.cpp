@@ -1,8 +1,10 @@
 #include "VirtualTime.h"
+#include "files/ProgramFolders.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
@@ -344,7 +346,33 @@ private slots:
         link.loadPortNumber();
         QCOMPARE(int(link.portNumber()), 9);
         QFile::remove(fallback);
+
+        // An installed copy's bin folder, even a writable one, leaves the choice to each user.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/share/mv627")));
+        QCOMPARE(PortSettingFile::pathFor(dir.filePath(QStringLiteral("usr/bin"))), fallback);
         QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The files the tool ships with: beside the program first, then in an installed data folder.
+    void shippedFilesAreFoundBesideOrInstalled() {
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("usr/bin"));
+        const QString data = dir.filePath(QStringLiteral("usr/share/mv627"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString beside = bin + QStringLiteral("/talvo.chm");
+        QCOMPARE(shippedFile(bin, QStringLiteral("talvo.chm")), beside); // missing: named beside
+        QVERIFY(!isInstalledCopy(bin));
+        QVERIFY(QDir().mkpath(data));
+        QFile installed(data + QStringLiteral("/talvo.chm"));
+        QVERIFY(installed.open(QIODevice::WriteOnly));
+        installed.close();
+        QVERIFY(isInstalledCopy(bin));
+        QCOMPARE(shippedFile(bin, QStringLiteral("talvo.chm")), installed.fileName());
+        QFile own(beside);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.close();
+        QCOMPARE(shippedFile(bin, QStringLiteral("talvo.chm")), beside);
     }
 
     void comPortMap() {

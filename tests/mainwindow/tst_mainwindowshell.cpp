@@ -1,13 +1,17 @@
 // The main window's shell: start-up opens the saved port, the close box closes it, Exit does not.
 
 #include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "sim/SimPortDevice.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -55,6 +59,44 @@ private slots:
         form.show();
         QVERIFY(form.close());
         QVERIFY(!link.isOpen());
+    }
+
+    // A file named at start, or dropped on the window, opens as Open opens it; other drops are
+    // refused.
+    void opensAGivenOrDroppedFile() {
+        QTemporaryDir dir;
+        SerialLink link(std::make_unique<sim::SimPortDevice>());
+        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
+        test::ScriptedPrompts prompts;
+        TestModeSession testMode;
+        MainWindow form(link, testMode, prompts);
+        RadioConfig config;
+        config.squelchLevel = QStringLiteral("7");
+        const QString file = dir.filePath(QStringLiteral("customer.tlv"));
+        QVERIFY(TransceiverFile::write(file, config));
+
+        form.openFile(file);
+        QCOMPARE(form.state().config().squelchLevel, QStringLiteral("7"));
+        form.openFile(dir.filePath(QStringLiteral("missing.tlv")));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("the Transceiver file open Fail!"));
+
+        auto drop = [&](const QString& path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &dropped);
+            return true;
+        };
+        QVERIFY(form.acceptDrops());
+        QVERIFY(!drop(dir.filePath(QStringLiteral("notes.txt"))));
+        config.squelchLevel = QStringLiteral("3");
+        QVERIFY(TransceiverFile::write(file, config));
+        QVERIFY(drop(file));
+        QCOMPARE(form.state().config().squelchLevel, QStringLiteral("3"));
     }
 
     void menusAndToolbar() {

@@ -64,6 +64,8 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
         const QString& s = argv[i];
         if (s == QLatin1String("--help") || s == QLatin1String("-h"))
             a.help = true;
+        else if (s == QLatin1String("--version"))
+            a.version = true;
         else if (s == QLatin1String("--port")) {
             if (!value(i, a.port)) return std::nullopt;
         } else if (s == QLatin1String("--pdf")) {

@@ -63,6 +63,7 @@ struct Args {
     QStringList positional;
     QString port, pdf, settings, user;
     bool help = false;
+    bool version = false;
 };
 
 // nullopt, with the reason in *why, for an option that is unknown or lacks its value.

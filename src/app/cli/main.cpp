@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     QString why;
     const auto args = parseArgs(QCoreApplication::arguments(), &why);
     if (!args) return usageError(why);
+    if (args->version) {
+        QTextStream(stdout) << "mv627-cli " << QCoreApplication::applicationVersion() << '\n';
+        return ExitOk;
+    }
     if (args->help) {
         QTextStream(stdout) << Usage;
         return ExitOk;
