@@ -1,5 +1,6 @@
 #include "app/AppIdentity.h"
 #include "dialogs/SplashScreen.h"
+#include "dialogs/WindowLook.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "link/TestModeSession.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mv627::nameApplication();
+    QApplication::setWindowIcon(mv627::toolIcon()); // message boxes and file dialogs too
 
     mv627::SerialLink link(std::make_unique<mv627::SerialPortDevice>());
     mv627::QtPrompts prompts;
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         prompts.setParent(mainWindow.get());
         QObject::connect(mainWindow.get(), &mv627::MainWindow::exitRequested,
                          [] { QCoreApplication::exit(0); });
-        mainWindow->move(mv627::MainWindow::px(2010), mv627::MainWindow::px(1365));
+        if (QScreen* screen = QApplication::primaryScreen()) mainWindow->placeOn(screen->availableGeometry());
         mainWindow->show();
     });
     splash.show();
