@@ -26,6 +26,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -137,6 +138,42 @@ QComboBox* editorBox(QWidget* parent, const QStringList& items, const char* name
 QCheckBox* check(QWidget* parent, const QString& text, const char* name) {
     return named(new QCheckBox(text, parent), name);
 }
+
+// A click on a check box's separate caption acts as a click on the box.
+class CaptionClick : public QObject {
+public:
+    CaptionClick(QLabel* caption, QAbstractButton* box) : QObject(caption), box_(box) {
+        caption->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton ||
+            !static_cast<QWidget*>(watched)->rect().contains(click->position().toPoint()))
+            return false;
+        if (box_->isEnabled()) box_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* box_;
+};
+
+// A picker's open list chooses with the arrow keys, Enter and Esc only: a typed character would
+// jump to the item it starts, which a picker does not allow.
+class TypingIgnored : public QObject {
+public:
+    explicit TypingIgnored(QWidget* list) : QObject(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+};
 
 } // namespace
 
@@ -252,7 +289,8 @@ void MainWindow::buildLayout() {
     // Scan Setup
     scanSetupFrame_ = places_.place(frame(central, QStringLiteral("Scan Setup"), "Frame3"), Place::ScanFrame);
     channelScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check1"), Place::ChannelScanBox);
-    places_.place(label(scanSetupFrame_, QStringLiteral("CHL Scan "), "Label7"), Place::ChannelScanLabel);
+    QLabel* channelScanLabel =
+        places_.place(label(scanSetupFrame_, QStringLiteral("CHL Scan "), "Label7"), Place::ChannelScanLabel);
     // "FIX" and its box are never shown; the box carries the fix flag of files.
     places_.place(label(scanSetupFrame_, QStringLiteral("FIX"), "Label3"), Place::FixLabel, Fit::NeverShown)
         ->hide();
@@ -298,13 +336,20 @@ void MainWindow::buildLayout() {
     places_.place(label(transmitFrame, QStringLiteral("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
     txToneBox_ = places_.place(editorBox(transmitFrame, ToneList(), "Combo11"), Place::ToneBox);
     busyLockBox_ = places_.place(check(editorFrame_, QString(), "Check6"), Place::BusyLockBox);
-    places_.place(label(editorFrame_, Caption::BusyLock, "LabelBusyLock"), Place::BusyLockLabel);
+    QLabel* busyLockLabel =
+        places_.place(label(editorFrame_, Caption::BusyLock, "LabelBusyLock"), Place::BusyLockLabel);
     shiftBox_ = places_.place(check(editorFrame_, QString(), "Check7"), Place::ShiftBox);
-    places_.place(label(editorFrame_, Caption::Shift, "LabelShift"), Place::ShiftLabel);
+    QLabel* shiftLabel = places_.place(label(editorFrame_, Caption::Shift, "LabelShift"), Place::ShiftLabel);
     deleteButton_ = places_.place(named(new QPushButton(QStringLiteral("Delete"), editorFrame_), "Command1"),
                                   Place::DeleteButton);
     okButton_ = places_.place(named(new QPushButton(QStringLiteral("OK"), editorFrame_), "Command2"),
                               Place::OkButton);
+
+    // The captions beside the boxes answer a click as the boxes do.
+    new CaptionClick(channelScanLabel, channelScanBox_);
+    new CaptionClick(priorityScanLabel_, priorityScanBox_);
+    new CaptionClick(busyLockLabel, busyLockBox_);
+    new CaptionClick(shiftLabel, shiftBox_);
 
     // Channel Setting
     channelFrame_ = places_.place(frame(central, Caption::ChannelSetting, "Frame5"), Place::ChannelFrame);
@@ -334,6 +379,43 @@ void MainWindow::buildLayout() {
     // Status area
     progressBar_ = places_.place(named(new QProgressBar(central), "ProgressBar1"), Place::ProgressBar);
     statusLabel_ = places_.place(label(central, QString(), "Label35"), Place::StatusLabel);
+
+    // Tab follows the eye through the settings, then the list, the editor's boxes, its check
+    // boxes and buttons, the list's buttons and the scan list.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{modelPicker_,
+                                                         bandPicker_,
+                                                         wideNarrowPicker_,
+                                                         squelchPicker_,
+                                                         batterySaveBox_,
+                                                         timeOutPicker_,
+                                                         beepBox_,
+                                                         monitorKeyPicker_,
+                                                         channelScanBox_,
+                                                         scanMethodPicker_,
+                                                         priorityScanBox_,
+                                                         priorityChannelPicker_,
+                                                         delayTimePicker_,
+                                                         lookBackPicker_,
+                                                         revertPicker_,
+                                                         channelList_,
+                                                         rxFreqBox_,
+                                                         rxToneBox_,
+                                                         txFreqBox_,
+                                                         txToneBox_,
+                                                         busyLockBox_,
+                                                         shiftBox_,
+                                                         deleteButton_,
+                                                         okButton_,
+                                                         normalChannelsButton_,
+                                                         testChannelsButton_}) {
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QCheckBox* box : scanFlagBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
 }
 
 void MainWindow::load() {
@@ -542,6 +624,7 @@ void MainWindow::bindControls() {
           lookBackPicker_, priorityChannelPicker_, monitorKeyPicker_, wideNarrowPicker_, bandPicker_}) {
         box->installEventFilter(this);
         if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
+        new TypingIgnored(box->view());
     }
 }
 
@@ -558,10 +641,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = typedCharacter(static_cast<QKeyEvent*>(event));
     if (!box || key == 0) return false;
     const auto boxes = editorBoxes();
-    for (const auto& [editorBox, which] : boxes)
-        if (box == editorBox)
-            return filterEditorKey(key, box->lineEdit()->text(), limitOf(which),
-                                   box->lineEdit()->hasSelectedText()) == 0;
+    for (const auto& [editorBox, which] : boxes) {
+        if (box != editorBox) continue;
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
+            okButton_->click(); // Enter in a box stores the channel, as OK does
+            return true;
+        }
+        return filterEditorKey(key, box->lineEdit()->text(), limitOf(which),
+                               box->lineEdit()->hasSelectedText()) == 0;
+    }
     return true; // a picker
 }
 
