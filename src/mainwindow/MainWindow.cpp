@@ -517,6 +517,16 @@ void MainWindow::placeOn(const QRect& available) {
         applyScale(low);
     }
     move(centredOn(frameGeometry().size(), available));
+    if (!frameKnown_) placedOn_ = available;
+}
+
+// A window manager's frame is known only once the window shows: where it then reaches past the
+// area the window was placed on, the window is placed once more.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (frameKnown_ || placedOn_.isNull() || frameGeometry() == geometry()) return;
+    frameKnown_ = true;
+    if (!placedOn_.contains(frameGeometry())) placeOn(placedOn_);
 }
 
 namespace {

@@ -80,6 +80,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenus();
@@ -95,6 +96,9 @@ private:
     // Every control's place in twips, and the scale they are drawn at.
     TwipLayout places_;
     double pixelsPerTwip_ = 0;
+    // The area the window was placed on, until the window manager's frame is known.
+    QRect placedOn_;
+    bool frameKnown_ = false;
 
     // --- the settings panels ---------------------------------------------------------------
     QToolBar* toolBar_ = nullptr;
