@@ -47,10 +47,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    ensurePolished();
-    const TwipScale scale = places.scaleFor(font());
-    places.apply(scale);
-    setFixedSize(scale.size(Width, Height));
+    places.applyToWindow(this, Width, Height);
     logo->setPixmap(drawnFor(logo, logo->size(), makerLogo));
 }
 

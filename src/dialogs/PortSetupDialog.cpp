@@ -53,10 +53,7 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &PortSetupDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &PortSetupDialog::reject);
 
-    ensurePolished();
-    const TwipScale scale = places.scaleFor(font());
-    places.apply(scale);
-    setFixedSize(scale.size(Width, Height));
+    places.applyToWindow(this, Width, Height);
 }
 
 QString PortSetupDialog::portToolTip(const QString& device, bool opened, const QString& error,

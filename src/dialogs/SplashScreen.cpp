@@ -52,10 +52,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen |
     places.place(new QLabel(QStringLiteral("Copyright (C) 2006 Talvo. All rights reserved."), this), Maker2)
         ->setObjectName(QStringLiteral("lblMaker2"));
 
-    ensurePolished();
-    const TwipScale scale = places.scaleFor(font());
-    places.apply(scale);
-    setFixedSize(scale.size(Width, Height));
+    places.applyToWindow(this, Width, Height);
     picture->setPixmap(drawnFor(picture, picture->geometry().intersected(rect()).size(), productPicture));
 
     auto* border = new QFrame(this);

@@ -58,6 +58,14 @@ TwipScale TwipLayout::scaleFor(const QFont& font) const {
     return TwipScale(std::max(TwipScale::forFont(font).pixelsPerTwip(), fittingPixelsPerTwip()));
 }
 
+TwipScale TwipLayout::applyToWindow(QWidget* window, int width, int height) const {
+    window->ensurePolished(); // the size hints measure the font the window will show
+    const TwipScale scale = scaleFor(window->font());
+    apply(scale);
+    window->setFixedSize(scale.size(width, height));
+    return scale;
+}
+
 QSize neededSize(const QWidget* widget) {
     // A frame needs room for its title; a scrolling view shows any part of its contents.
     if (qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget))

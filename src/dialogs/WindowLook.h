@@ -61,6 +61,9 @@ public:
     double fittingPixelsPerTwip() const;
     // The font's scale, or the fitting one where a font is wider than any the design expects.
     TwipScale scaleFor(const QFont& font) const;
+    // Puts the controls of a window of fixed size in place at the scale of the window's font,
+    // and gives the window its size, in twips, at that scale.
+    TwipScale applyToWindow(QWidget* window, int width, int height) const;
 
 private:
     struct Entry {

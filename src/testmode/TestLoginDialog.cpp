@@ -66,10 +66,7 @@ TestLoginDialog::TestLoginDialog(SerialLink& link, TestModeSession& session, Pro
     connect(okButton, &QPushButton::clicked, this, &TestLoginDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &TestLoginDialog::reject);
 
-    ensurePolished();
-    const TwipScale scale = places.scaleFor(font());
-    places.apply(scale);
-    setFixedSize(scale.size(Width, Height));
+    places.applyToWindow(this, Width, Height);
 
     passwordEdit_->setFocus();
     new ActivationWatcher(this, [this] { passwordEdit_->setFocus(); });

@@ -147,10 +147,7 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
         (*l.label)->setObjectName(QLatin1String(l.name));
     }
 
-    ensurePolished();
-    const TwipScale scale = places.scaleFor(font());
-    places.apply(scale);
-    setFixedSize(scale.size(Width, Height));
+    const TwipScale scale = places.applyToWindow(this, Width, Height);
     // The design's place, pulled back onto a screen too small for it.
     const QRect place(scale.point(Position.x(), Position.y()), frameGeometry().size());
     move(screen() ? keptOn(place, screen()->availableGeometry()) : place.topLeft());
