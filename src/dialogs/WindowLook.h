@@ -27,9 +27,9 @@ class TwipScale {
 public:
     explicit constexpr TwipScale(double pixelsPerTwip) : pixelsPerTwip_(pixelsPerTwip) {}
 
-    // The scale of every window for this interface font: it grows with the font's line height,
-    // from 15 twips a pixel for the 8 pt sans serif of the windows' design, with room for the
-    // wider letters of today's desktop fonts.
+    // The scale of every window for this interface font, in proportion to its line height: the
+    // windows were designed for an 8 pt sans serif, a line of 13 pixels, at 15 twips a pixel;
+    // today's fonts set the same captions wider, so they get a fifth more.
     static TwipScale forFont(const QFont& font);
 
     double pixelsPerTwip() const { return pixelsPerTwip_; }

@@ -7,11 +7,16 @@
 
 namespace mv627 {
 
+namespace {
+
+// The report's own font, whatever the desktop's: a sans serif of Debian's fonts-dejavu-core
+// (another sans serif where it is missing), small enough that the scan list's names, 20 units
+// apart, and the channel table's cells, 45 units apart, keep clear of each other on A4 or Letter
+// paper with margins of up to 20 mm. Every attribute is set, so that none comes from the desktop.
 QFont reportFont() {
-    // Every attribute is set, so that nothing comes from the desktop's font.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(ReportFontPoints);
+    font.setPointSizeF(8);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     font.setStretch(QFont::Unstretched);
@@ -28,6 +33,8 @@ QFont reportFont() {
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
+
+} // namespace
 
 bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,
                   const std::optional<QRectF>& area) {

@@ -4,20 +4,12 @@
 
 #include "ReportLayout.h"
 
-#include <QFont>
 #include <QRectF>
 #include <optional>
 
 class QPagedPaintDevice;
 
 namespace mv627 {
-
-// The report's own font, whatever the desktop's: a sans serif of the Debian fonts-dejavu-core
-// package (another sans serif where it is missing), small enough that the scan list's names,
-// 20 units apart, and the channel table's cells, 45 units apart, keep clear of each other on
-// A4 or Letter paper with margins of up to 20 mm.
-inline constexpr double ReportFontPoints = 8;
-QFont reportFont();
 
 // Draws the lines on one page of the device, in the report's font with only bold switched, and
 // ends the document. The page's units are spread over area (device pixels), by default the
