@@ -19,6 +19,14 @@ namespace {
 constexpr double DesignLineTwips = 13 * 15;
 // Today's desktop fonts set the same captions wider than the design's font did.
 constexpr double WidthAllowance = 1.2;
+
+// The room a control needs to show all of itself: its size hint; a frame needs room for its
+// title, and a scrolling view shows any part of its contents.
+QSize neededSize(const QWidget* widget) {
+    if (qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget))
+        return widget->minimumSizeHint();
+    return widget->sizeHint().expandedTo(widget->minimumSizeHint());
+}
 } // namespace
 
 TwipScale TwipScale::forFont(const QFont& font) {
@@ -64,13 +72,6 @@ TwipScale TwipLayout::applyToWindow(QWidget* window, int width, int height) cons
     apply(scale);
     window->setFixedSize(scale.size(width, height));
     return scale;
-}
-
-QSize neededSize(const QWidget* widget) {
-    // A frame needs room for its title; a scrolling view shows any part of its contents.
-    if (qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget))
-        return widget->minimumSizeHint();
-    return widget->sizeHint().expandedTo(widget->minimumSizeHint());
 }
 
 QPoint centredOn(const QSize& frameSize, const QRect& available) {

@@ -74,9 +74,6 @@ private:
     std::vector<Entry> places_;
 };
 
-// The room a control needs to show all of itself: its size hint (a frame: its title).
-QSize neededSize(const QWidget* widget);
-
 // Where a window whose frame has this size goes on the available area: centred; one larger than
 // the area keeps its top left corner (and so its title bar) on the area.
 QPoint centredOn(const QSize& frameSize, const QRect& available);
