@@ -1,6 +1,7 @@
 #include "app/AppIdentity.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SplashScreen.h"
+#include "dialogs/WindowLook.h"
 #include "files/TestCredentials.h"
 #include "link/PortSettingFile.h"
 #include "link/SerialLink.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     mv627::nameApplication();
+    QApplication::setWindowIcon(mv627::toolIcon()); // message boxes and file dialogs too
 
     // What Qt left of the command line: at most one file to open.
     QString fileToOpen;
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
         prompts.setParent(mainWindow.get());
         QObject::connect(mainWindow.get(), &mv627::MainWindow::exitRequested,
                          [] { QCoreApplication::exit(0); });
-        mainWindow->move(mv627::MainWindow::px(2010), mv627::MainWindow::px(1365));
+        if (QScreen* screen = QApplication::primaryScreen()) mainWindow->placeOn(screen->availableGeometry());
         mainWindow->show();
         if (!fileToOpen.isEmpty()) mainWindow->openFile(fileToOpen);
     });

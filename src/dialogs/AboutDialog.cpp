@@ -2,6 +2,7 @@
 
 #include "ProductArt.h"
 #include "ProductTexts.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,16 +10,15 @@
 namespace mv627 {
 
 namespace {
-constexpr int px(int twips) {
-    return twips / 15;
-}
 
-QLabel* label(QWidget* parent, const QString& text, int l, int t, int w, int h, const char* name) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(px(l), px(t), px(w), px(h));
-    return label;
-}
+// In twips. The design gives the maker labels no width: they reach as far as the OK button.
+constexpr int Width = 5730, Height = 3255;
+constexpr TwipRect Logo{120, 360, 2310, 600};
+constexpr TwipRect Title{2760, 240, 2925, 240}, Version{2760, 600, 2085, 225},
+    IssueDate{2760, 960, 2415, 255};
+constexpr TwipRect Maker1{240, 1560, 3300, 255}, Maker2{240, 1920, 3300, 255}, Maker3{240, 2280, 3300, 255};
+constexpr TwipRect OkButton{3600, 2400, 1500, 420};
+
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
@@ -26,26 +26,29 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About MV-627  Programming Software"));
-    setFixedSize(px(5730), px(3255));
+    setWindowIcon(toolIcon());
 
-    QLabel* logo = label(this, QString(), 120, 360, 2310, 600, "picIcon");
-    logo->setPixmap(makerLogo(logo->size()));
+    TwipLayout places;
+    const auto label = [&](const QString& text, const TwipRect& r, const char* name) {
+        auto* l = places.place(new QLabel(text, this), r);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    QLabel* logo = label(QString(), Logo, "picIcon");
+    label(ProductTexts::Title, Title, "lblTitle");
+    label(ProductTexts::Version, Version, "lblVersion");
+    label(QStringLiteral("Issue Date:Nov 2006"), IssueDate, "lblIssueDate");
+    label(ProductTexts::Maker, Maker1, "lblMaker1");
+    label(QStringLiteral("Two-way radio programming"), Maker2, "lblMaker2");
+    label(QStringLiteral("Copyright (C) 2006 Talvo"), Maker3, "lblMaker3");
 
-    for (QLabel* l :
-         {label(this, ProductTexts::Title, 2760, 240, 2925, 240, "lblTitle"),
-          label(this, ProductTexts::Version, 2760, 600, 2085, 225, "lblVersion"),
-          label(this, QStringLiteral("Issue Date:Nov 2006"), 2760, 960, 2415, 255, "lblIssueDate")})
-        l->adjustSize();
-
-    label(this, ProductTexts::Maker, 240, 1560, 3300, 255, "lblMaker1");
-    label(this, QStringLiteral("Two-way radio programming"), 240, 1920, 3300, 255, "lblMaker2");
-    label(this, QStringLiteral("Copyright (C) 2006 Talvo"), 240, 2280, 3300, 255, "lblMaker3");
-
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
     okButton_->setObjectName(QStringLiteral("cmdOK"));
-    okButton_->setGeometry(px(3600), px(2400), px(1500), px(420));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    places.applyToWindow(this, Width, Height);
+    logo->setPixmap(drawnFor(logo, logo->size(), makerLogo));
 }
 
 void AboutDialog::reject() {

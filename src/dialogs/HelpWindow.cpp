@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "ChmFile.h"
+#include "WindowLook.h"
 #include "files/ProgramFolders.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QStyle>
@@ -81,7 +83,8 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
     : QMainWindow(parent, Qt::Window), helpFile_(helpFile), file_(std::make_unique<ChmFile>(helpFile)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(BaseTitle);
-    resize(820, 600);
+    setWindowIcon(toolIcon());
+    const TwipScale scale = TwipScale::forFont(font());
 
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("HelpContents"));
@@ -94,8 +97,12 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
     split->addWidget(contents_);
     split->addWidget(browser_);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 600});
+    split->setSizes({scale.px(2700), scale.px(7200)});
     setCentralWidget(split);
+    // The window may be resized; it opens no larger than the screen's free area.
+    QSize size = scale.size(9900, 7200);
+    if (screen()) size = size.boundedTo(screen()->availableGeometry().size());
+    resize(size);
 
     QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("HelpToolBar"));

@@ -1,5 +1,6 @@
 #include "PortSetupDialog.h"
 
+#include "WindowLook.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 
@@ -7,15 +8,21 @@
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace mv627 {
+
+namespace {
+// In twips; the design gives the dialog no places. The options stand in four rows of four.
+constexpr int Width = 4680, Height = 2655;
+constexpr TwipRect PortFrame{120, 120, 4440, 1830};
+constexpr int OptionLeft = 240, OptionTop = 330, OptionColumnStep = 1050, OptionRowStep = 360;
+constexpr int OptionWidth = 990, OptionHeight = 300;
+constexpr TwipRect OkButton{1920, 2130, 1215, 375}, CancelButton{3345, 2130, 1215, 375};
+} // namespace
 
 PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -23,36 +30,30 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
       link_(link) {
     setObjectName(QStringLiteral("frmportset"));
     setWindowTitle(QStringLiteral("Port Setup"));
+    setWindowIcon(toolIcon());
     setModal(true);
+    TwipLayout places;
 
-    auto* portFrame = new QGroupBox(QStringLiteral("Port setup"), this);
+    auto* portFrame = places.place(new QGroupBox(QStringLiteral("Port setup"), this), PortFrame);
     portFrame->setObjectName(QStringLiteral("fraportset"));
-    auto* grid = new QGridLayout(portFrame);
-    grid->setHorizontalSpacing(24);
     portOptions_ = new QButtonGroup(this);
     for (int i = 0; i < ComPortCount; ++i) {
         auto* option = new QRadioButton(comPortName(i + 1), portFrame);
         option->setObjectName(QStringLiteral("optport%1").arg(i));
         portOptions_->addButton(option, i);
-        grid->addWidget(option, i / 4, i % 4);
+        places.place(option, {OptionLeft + i % 4 * OptionColumnStep, OptionTop + i / 4 * OptionRowStep,
+                              OptionWidth, OptionHeight});
     }
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
     okButton_->setObjectName(QStringLiteral("btnOK"));
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("cancel"), this);
+    cancelButton_ = places.place(new QPushButton(QStringLiteral("cancel"), this), CancelButton);
     cancelButton_->setObjectName(QStringLiteral("btncancel"));
     connect(okButton_, &QPushButton::clicked, this, &PortSetupDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &PortSetupDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(portFrame);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    places.applyToWindow(this, Width, Height);
 }
 
 QString PortSetupDialog::portToolTip(const QString& device, bool opened, const QString& error,

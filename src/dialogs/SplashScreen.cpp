@@ -2,6 +2,7 @@
 
 #include "ProductArt.h"
 #include "ProductTexts.h"
+#include "WindowLook.h"
 #include "link/Clock.h"
 
 #include <QApplication>
@@ -11,52 +12,53 @@
 namespace mv627 {
 
 namespace {
-constexpr int px(int twips) {
-    return twips / 15;
-}
+// In twips. The design gives the maker labels no size; the first stops short of the version
+// above its right end.
+constexpr int Width = 5415, Height = 5730;
+constexpr TwipRect Picture{-240, 0, 5655, 3975};
+constexpr TwipRect Title{1320, 4200, 4095, 375}, Version{3600, 4680, 1695, 255};
+constexpr TwipRect Maker1{120, 4920, 3360, 300}, Maker2{120, 5280, 5100, 300};
 } // namespace
 
 // A splash-screen window has no caption, stays out of the task bar and is placed by the
 // window manager like a splash; the raised panel stands in for the fixed dialog border.
 SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
-    setFixedSize(px(5415), px(5730));
+    setWindowIcon(toolIcon());
+    TwipLayout places;
 
-    auto* border = new QFrame(this);
-    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    border->setLineWidth(2);
-    border->setGeometry(rect());
-
-    auto* picture = new QLabel(this);
+    auto* picture = places.place(new QLabel(this), Picture);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(px(-240), px(0), px(5655), px(3975));
-    picture->setPixmap(productPicture(picture->size()));
+    // The picture reaches past the window's left edge: its art fills the part that shows, so
+    // none of it is cut off.
+    picture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* title = new QLabel(ProductTexts::Title, this);
+    auto* title = places.place(new QLabel(ProductTexts::Title, this), Title);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setGeometry(px(1320), px(4200), px(4095), px(375));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(14.25);
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("color: #0000ff;"));
 
-    auto* version = new QLabel(ProductTexts::Version, this);
+    auto* version = places.place(new QLabel(ProductTexts::Version, this), Version);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->setGeometry(px(3600), px(4680), px(1695), px(255));
     QFont versionFont = version->font();
     versionFont.setPointSizeF(9);
     versionFont.setBold(true);
     version->setFont(versionFont);
     version->setStyleSheet(QStringLiteral("color: #000080;"));
 
-    auto* maker = new QLabel(ProductTexts::Maker, this);
-    maker->setObjectName(QStringLiteral("lblMaker1"));
-    maker->setGeometry(px(120), px(4920), px(5100), px(300));
-    auto* copyright = new QLabel(QStringLiteral("Copyright (C) 2006 Talvo. All rights reserved."), this);
-    copyright->setObjectName(QStringLiteral("lblMaker2"));
-    copyright->setGeometry(px(120), px(5280), px(5100), px(300));
+    places.place(new QLabel(ProductTexts::Maker, this), Maker1)->setObjectName(QStringLiteral("lblMaker1"));
+    places.place(new QLabel(QStringLiteral("Copyright (C) 2006 Talvo. All rights reserved."), this), Maker2)
+        ->setObjectName(QStringLiteral("lblMaker2"));
 
-    border->raise();
+    places.applyToWindow(this, Width, Height);
+    picture->setPixmap(drawnFor(picture, picture->geometry().intersected(rect()).size(), productPicture));
+
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    border->setGeometry(rect());
 }
 
 void SplashScreen::endPause() {

@@ -25,9 +25,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -36,53 +38,145 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace mv627 {
 
 namespace {
 
-QGroupBox* frame(QWidget* parent, const QString& title, int l, int t, int w, int h, const char* name) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(MainWindow::px(l), MainWindow::px(t), MainWindow::px(w), MainWindow::px(h));
-    return g;
+// Where everything sits, in twips: left, top, width, height, relative to the window or to the
+// enclosing frame. The frames, the list, its buttons and the status area are the design's places.
+// The design gives none for the controls inside the settings frames and the editor. In the two
+// narrow frames the captions stand above the pickers, so that the frames' width holds the pickers
+// in today's wider fonts. The toolbar takes the top bar's whole inside rather than the design's
+// 540 twips, as captions under the icons make its buttons taller than the design's font did.
+namespace Place {
+constexpr TwipRect TopBar{60, -30, 11775, 705};
+constexpr TwipRect Toolbar{30, 45, 3645, 615};
+
+constexpr TwipRect ModelFrame{60, 780, 2415, 1935};
+constexpr TwipRect ModelTypeLabel{90, 275, 2235, 215}, ModelTypePicker{90, 490, 2235, 305};
+constexpr TwipRect BandLabel{90, 810, 2235, 215}, BandPicker{90, 1025, 2235, 305};
+constexpr TwipRect WideNarrowLabel{90, 1345, 2235, 215}, WideNarrowPicker{90, 1560, 2235, 305};
+
+constexpr TwipRect FeatureFrame{2430, 780, 3765, 1935};
+constexpr TwipRect SquelchLabel{90, 275, 3585, 215}, SquelchPicker{90, 490, 1200, 305};
+constexpr TwipRect BatterySaveBox{1440, 490, 2235, 305};
+constexpr TwipRect TimeOutLabel{90, 810, 3585, 215}, TimeOutPicker{90, 1025, 1200, 305};
+constexpr TwipRect BeepBox{1440, 1025, 2235, 305};
+constexpr TwipRect MonitorKeyLabel{90, 1345, 3585, 215}, MonitorKeyPicker{90, 1560, 2700, 305};
+
+constexpr TwipRect ScanFrame{6120, 780, 5715, 1935};
+constexpr TwipRect ChannelScanBox{90, 285, 240, 310}, ChannelScanLabel{345, 285, 1110, 310};
+constexpr TwipRect FixLabel{1200, 300, 300, 240}, FixBox{1500, 300, 240, 240}; // never shown
+constexpr TwipRect ScanMethodLabel{1500, 285, 1545, 310}, ScanMethodPicker{3090, 285, 2535, 310};
+constexpr TwipRect PriorityScanBox{90, 690, 240, 310}, PriorityScanLabel{345, 690, 1110, 310};
+constexpr TwipRect PriorityChannelLabel{1500, 690, 1545, 310}, PriorityChannelPicker{3090, 690, 1200, 310};
+constexpr TwipRect DelayTimeLabel{90, 1095, 1365, 310}, DelayTimePicker{1500, 1095, 1200, 310};
+constexpr TwipRect LookBackLabel{3090, 1095, 975, 310}, LookBackPicker{4110, 1095, 1200, 310};
+constexpr TwipRect RevertLabel{90, 1500, 1365, 310}, RevertPicker{1500, 1500, 2160, 310};
+
+constexpr TwipRect EditorFrame{60, 2760, 3555, 4425};
+constexpr TwipRect ReceiveFrame{120, 300, 3315, 1200}, TransmitFrame{120, 1620, 3315, 1200};
+// Inside the receiving and the transmitting frame alike.
+constexpr TwipRect FreqLabel{120, 285, 1650, 225}, FreqBox{120, 510, 1650, 345};
+constexpr TwipRect ToneLabel{1860, 285, 1335, 225}, ToneBox{1860, 510, 1335, 345};
+constexpr TwipRect BusyLockBox{240, 3000, 240, 310}, BusyLockLabel{495, 3000, 1050, 310};
+constexpr TwipRect ShiftBox{1920, 3000, 240, 310}, ShiftLabel{2175, 3000, 900, 310};
+constexpr TwipRect DeleteButton{300, 3600, 1260, 360}, OkButton{1920, 3600, 1260, 360};
+
+constexpr TwipRect ChannelFrame{3540, 2760, 6615, 4425};
+constexpr TwipRect ChannelList{80, 240, 6465, 3465};
+constexpr int ColumnWidths[] = {700, 1100, 1100, 1000, 1000, 900, 900};
+constexpr TwipRect NormalChannelsButton{660, 3990, 2040, 360}, TestChannelsButton{3870, 3990, 2040, 360};
+
+constexpr TwipRect ScanListFrame{10140, 2760, 1695, 4425};
+// CH01 to CH15, one under the other from the first top to the last.
+constexpr int ScanFlagLeft = 300, ScanFlagWidth = 1200, ScanFlagFirstTop = 480, ScanFlagLastTop = 3220;
+
+constexpr TwipRect ProgressBar{6000, 7380, 4065, 375}, StatusLabel{4590, 7410, 1335, 375};
+// The window's inside: as wide as the design's window, down to the status area and a margin.
+constexpr int ClientWidth = 11880, BottomMargin = 60;
+} // namespace Place
+
+constexpr int ListRows = 16;
+
+template <typename W> W* named(W* widget, const char* name) {
+    if (name) widget->setObjectName(QLatin1String(name));
+    return widget;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 95, const char* name = nullptr) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 20);
-    if (name) l->setObjectName(QLatin1String(name));
-    return l;
+QGroupBox* frame(QWidget* parent, const QString& title, const char* name) {
+    return named(new QGroupBox(title, parent), name);
 }
 
-// A settings picker: chosen from its list, never typed into.
-QComboBox* picker(QWidget* parent, const QStringList& items, int x, int y, int w, const char* name,
-                  bool dropDownList = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(!dropDownList);
+QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr) {
+    return named(new QLabel(text, parent), name);
+}
+
+// A settings picker: chosen from its list, never typed into. The items go in before the box
+// becomes editable, so its size hint already measures them.
+QComboBox* picker(QWidget* parent, const QStringList& items, const char* name, bool dropDownList = false) {
+    auto* c = named(new QComboBox(parent), name);
     c->addItems(items);
-    c->setGeometry(x, y, w, 22);
+    c->setEditable(!dropDownList);
     if (c->lineEdit()) c->lineEdit()->setReadOnly(true);
     return c;
 }
 
-QComboBox* editorBox(QWidget* parent, int x, int y, int w, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
+// An editor box holds exactly what was typed, up to the longest text a channel field keeps.
+QComboBox* editorBox(QWidget* parent, const QStringList& items, const char* name) {
+    auto* c = named(new QComboBox(parent), name);
+    c->addItems(items);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr); // the box holds exactly what was typed
-    c->setGeometry(x, y, w, 22);
+    c->setCompleter(nullptr);
+    if (items.isEmpty()) {
+        c->setMinimumContentsLength(int(QStringLiteral("000.00000").size()));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     return c;
 }
 
-QCheckBox* check(QWidget* parent, const QString& text, int x, int y, int w, const char* name) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(x, y, w, 20);
-    return c;
+QCheckBox* check(QWidget* parent, const QString& text, const char* name) {
+    return named(new QCheckBox(text, parent), name);
 }
+
+// A click on a check box's separate caption acts as a click on the box.
+class CaptionClick : public QObject {
+public:
+    CaptionClick(QLabel* caption, QAbstractButton* box) : QObject(caption), box_(box) {
+        caption->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton ||
+            !static_cast<QWidget*>(watched)->rect().contains(click->position().toPoint()))
+            return false;
+        if (box_->isEnabled()) box_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* box_;
+};
+
+// A picker's open list chooses with the arrow keys, Enter and Esc only: a typed character would
+// jump to the item it starts, which a picker does not allow.
+class TypingIgnored : public QObject {
+public:
+    explicit TypingIgnored(QWidget* list) : QObject(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+};
 
 } // namespace
 
@@ -91,10 +185,13 @@ MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& pro
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true); // a transceiver file dropped on the window is opened
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
+    setWindowIcon(toolIcon());
     buildMenus();
     buildLayout();
     load();
     bindControls();
+    ensurePolished(); // the size hints measure the font the window will show
+    applyScale(places_.scaleFor(font()).pixelsPerTwip());
     connect(&state_, &MainWindowState::changed, this, &MainWindow::showState);
 }
 
@@ -141,16 +238,15 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildLayout() {
+    using Fit = TwipLayout::Fit;
     auto* central = new QWidget(this);
-    central->setFixedSize(px(11880) - 2, px(7800));
     setCentralWidget(central);
 
-    QGroupBox* top = frame(central, QString(), 60, -30, 11775, 705, "TopBar");
-    toolBar_ = new QToolBar(top);
-    toolBar_->setObjectName(QStringLiteral("Toolbar1"));
-    toolBar_->setGeometry(px(30), px(90), px(3645) + 60, px(600));
+    QGroupBox* top = places_.place(frame(central, QString(), "TopBar"), Place::TopBar);
+    toolBar_ = places_.place(named(new QToolBar(top), "Toolbar1"), Place::Toolbar);
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar_->layout()->setContentsMargins(QMargins()); // the top bar is its frame
     const struct {
         const char* caption;
         const char* key;
@@ -169,78 +265,100 @@ void MainWindow::buildLayout() {
 
     // Model Type Setup
     QGroupBox* modelFrame =
-        frame(central, QStringLiteral("Model Type Setup "), 60, 780, 2415, 1935, "Frame1");
-    label(modelFrame, Caption::ModelType, 8, 28, 80);
-    modelPicker_ = picker(modelFrame, Options::modelType(), 86, 26, 110, "Combo1");
-    label(modelFrame, Caption::RadioBand, 8, 70, 80);
-    bandPicker_ = picker(modelFrame, bandLabels(), 86, 68, 110, "Combo14", true);
-    label(modelFrame, QStringLiteral("Wide/Narrow"), 8, 112, 80);
-    wideNarrowPicker_ = picker(modelFrame, Options::wideNarrow(), 86, 110, 110, "Combo13");
+        places_.place(frame(central, QStringLiteral("Model Type Setup "), "Frame1"), Place::ModelFrame);
+    places_.place(label(modelFrame, Caption::ModelType), Place::ModelTypeLabel);
+    modelPicker_ = places_.place(picker(modelFrame, Options::modelType(), "Combo1"), Place::ModelTypePicker);
+    places_.place(label(modelFrame, Caption::RadioBand), Place::BandLabel);
+    bandPicker_ = places_.place(picker(modelFrame, bandLabels(), "Combo14", true), Place::BandPicker);
+    places_.place(label(modelFrame, QStringLiteral("Wide/Narrow")), Place::WideNarrowLabel);
+    wideNarrowPicker_ =
+        places_.place(picker(modelFrame, Options::wideNarrow(), "Combo13"), Place::WideNarrowPicker);
 
     // Optional feature
     QGroupBox* featuresFrame =
-        frame(central, QStringLiteral("Optional feature"), 2430, 780, 3765, 1935, "Frame2");
-    label(featuresFrame, Caption::SquelchLevel, 8, 28, 105);
-    squelchPicker_ = picker(featuresFrame, Options::squelchLevel(), 115, 26, 55, "Combo2");
-    batterySaveBox_ = check(featuresFrame, QStringLiteral("Battery Save"), 190, 27, 115, "Check2");
-    label(featuresFrame, Caption::TimeOutTimer, 8, 70, 105);
-    timeOutPicker_ = picker(featuresFrame, Options::timeOutTimer(), 115, 68, 65, "Combo3");
-    beepBox_ = check(featuresFrame, QStringLiteral("Beep"), 190, 69, 115, "Check5");
-    label(featuresFrame, Caption::MonitorKey, 8, 112, 105);
-    monitorKeyPicker_ = picker(featuresFrame, Options::monitorKey(), 115, 110, 185, "Combo12");
+        places_.place(frame(central, QStringLiteral("Optional feature"), "Frame2"), Place::FeatureFrame);
+    places_.place(label(featuresFrame, Caption::SquelchLevel), Place::SquelchLabel);
+    squelchPicker_ =
+        places_.place(picker(featuresFrame, Options::squelchLevel(), "Combo2"), Place::SquelchPicker);
+    batterySaveBox_ =
+        places_.place(check(featuresFrame, QStringLiteral("Battery Save"), "Check2"), Place::BatterySaveBox);
+    places_.place(label(featuresFrame, Caption::TimeOutTimer), Place::TimeOutLabel);
+    timeOutPicker_ =
+        places_.place(picker(featuresFrame, Options::timeOutTimer(), "Combo3"), Place::TimeOutPicker);
+    beepBox_ = places_.place(check(featuresFrame, QStringLiteral("Beep"), "Check5"), Place::BeepBox);
+    places_.place(label(featuresFrame, Caption::MonitorKey), Place::MonitorKeyLabel);
+    monitorKeyPicker_ =
+        places_.place(picker(featuresFrame, Options::monitorKey(), "Combo12"), Place::MonitorKeyPicker);
 
     // Scan Setup
-    scanSetupFrame_ = frame(central, QStringLiteral("Scan Setup"), 6120, 780, 5715, 1935, "Frame3");
-    channelScanBox_ = check(scanSetupFrame_, QString(), 8, 25, 18, "Check1");
-    label(scanSetupFrame_, QStringLiteral("CHL Scan "), 28, 25, 70, "Label7");
+    scanSetupFrame_ = places_.place(frame(central, QStringLiteral("Scan Setup"), "Frame3"), Place::ScanFrame);
+    channelScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check1"), Place::ChannelScanBox);
+    QLabel* channelScanLabel =
+        places_.place(label(scanSetupFrame_, QStringLiteral("CHL Scan "), "Label7"), Place::ChannelScanLabel);
     // "FIX" and its box are never shown; the box carries the fix flag of files.
-    label(scanSetupFrame_, QStringLiteral("FIX"), 100, 25, 25, "Label3")->hide();
-    fixBox_ = check(scanSetupFrame_, QString(), 125, 25, 18, "Check8");
+    places_.place(label(scanSetupFrame_, QStringLiteral("FIX"), "Label3"), Place::FixLabel, Fit::NeverShown)
+        ->hide();
+    fixBox_ = places_.place(check(scanSetupFrame_, QString(), "Check8"), Place::FixBox, Fit::NeverShown);
     fixBox_->hide();
-    scanMethodLabel_ = label(scanSetupFrame_, Caption::ScanMethods, 150, 25, 95, "LabelScanMethods");
-    scanMethodPicker_ = picker(scanSetupFrame_, Options::scanMethod(), 245, 23, 220, "Combo5");
-    priorityScanBox_ = check(scanSetupFrame_, QString(), 8, 59, 18, "Check4");
-    priorityScanLabel_ = label(scanSetupFrame_, Caption::PriorityScan, 28, 59, 100, "LabelPriorityScan");
-    priorityChannelLabel_ = label(scanSetupFrame_, Caption::PriorityScanChannel, 150, 59, 120, "Label13");
-    priorityChannelPicker_ = picker(scanSetupFrame_, {Options::PriorityOff}, 275, 57, 80, "Combo9");
-    delayTimeLabel_ = label(scanSetupFrame_, Caption::DelayTime, 8, 93, 80, "LabelDelayTime");
-    delayTimePicker_ = picker(scanSetupFrame_, Options::delayTime(), 90, 91, 75, "Combo6");
-    lookBackLabel_ = label(scanSetupFrame_, Caption::LookBack, 190, 93, 80, "LabelLookBack");
-    lookBackPicker_ = picker(scanSetupFrame_, Options::lookBack(), 275, 91, 80, "Combo8");
-    revertLabel_ = label(scanSetupFrame_, Caption::RevertChannel, 8, 127, 80, "LabelRevert");
-    revertPicker_ = picker(scanSetupFrame_, Options::revertChannel(), 90, 125, 165, "Combo7");
+    scanMethodLabel_ = places_.place(label(scanSetupFrame_, Caption::ScanMethods, "LabelScanMethods"),
+                                     Place::ScanMethodLabel);
+    scanMethodPicker_ =
+        places_.place(picker(scanSetupFrame_, Options::scanMethod(), "Combo5"), Place::ScanMethodPicker);
+    priorityScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check4"), Place::PriorityScanBox);
+    priorityScanLabel_ = places_.place(label(scanSetupFrame_, Caption::PriorityScan, "LabelPriorityScan"),
+                                       Place::PriorityScanLabel);
+    priorityChannelLabel_ = places_.place(label(scanSetupFrame_, Caption::PriorityScanChannel, "Label13"),
+                                          Place::PriorityChannelLabel);
+    priorityChannelPicker_ = places_.place(picker(scanSetupFrame_, {Options::PriorityOff}, "Combo9"),
+                                           Place::PriorityChannelPicker);
+    delayTimeLabel_ =
+        places_.place(label(scanSetupFrame_, Caption::DelayTime, "LabelDelayTime"), Place::DelayTimeLabel);
+    delayTimePicker_ =
+        places_.place(picker(scanSetupFrame_, Options::delayTime(), "Combo6"), Place::DelayTimePicker);
+    lookBackLabel_ =
+        places_.place(label(scanSetupFrame_, Caption::LookBack, "LabelLookBack"), Place::LookBackLabel);
+    lookBackPicker_ =
+        places_.place(picker(scanSetupFrame_, Options::lookBack(), "Combo8"), Place::LookBackPicker);
+    revertLabel_ =
+        places_.place(label(scanSetupFrame_, Caption::RevertChannel, "LabelRevert"), Place::RevertLabel);
+    revertPicker_ =
+        places_.place(picker(scanSetupFrame_, Options::revertChannel(), "Combo7"), Place::RevertPicker);
 
     // Edit Channel
-    editorFrame_ = frame(central, QStringLiteral("Edit Channel"), 60, 2760, 3555, 4425, "Frame4");
+    editorFrame_ =
+        places_.place(frame(central, QStringLiteral("Edit Channel"), "Frame4"), Place::EditorFrame);
     QGroupBox* receiveFrame =
-        frame(editorFrame_, QStringLiteral("Receiving"), 120, 300, 3315, 1200, "Frame6");
-    label(receiveFrame, QStringLiteral("Freq MHz:"), 10, 24, 110, "LabelRxFreq");
-    rxFreqBox_ = editorBox(receiveFrame, 10, 48, 125, "Combo15");
-    label(receiveFrame, QStringLiteral("CTCSS:"), 150, 24, 100, "LabelRxTone");
-    rxToneBox_ = editorBox(receiveFrame, 150, 48, 110, "Combo10");
+        places_.place(frame(editorFrame_, QStringLiteral("Receiving"), "Frame6"), Place::ReceiveFrame);
+    places_.place(label(receiveFrame, QStringLiteral("Freq MHz:"), "LabelRxFreq"), Place::FreqLabel);
+    rxFreqBox_ = places_.place(editorBox(receiveFrame, {}, "Combo15"), Place::FreqBox);
+    places_.place(label(receiveFrame, QStringLiteral("CTCSS:"), "LabelRxTone"), Place::ToneLabel);
+    rxToneBox_ = places_.place(editorBox(receiveFrame, ToneList(), "Combo10"), Place::ToneBox);
     QGroupBox* transmitFrame =
-        frame(editorFrame_, QStringLiteral("Transmitting"), 120, 1620, 3315, 1200, "Frame7");
-    label(transmitFrame, QStringLiteral("Freq MHz:"), 10, 24, 110, "LabelTxFreq");
-    txFreqBox_ = editorBox(transmitFrame, 10, 48, 125, "Combo16");
-    label(transmitFrame, QStringLiteral("CTCSS:"), 150, 24, 100, "LabelTxTone");
-    txToneBox_ = editorBox(transmitFrame, 150, 48, 110, "Combo11");
-    for (QComboBox* tone : {rxToneBox_, txToneBox_})
-        tone->addItems(ToneList());
-    busyLockBox_ = check(editorFrame_, QString(), 20, px(3000), 18, "Check6");
-    label(editorFrame_, Caption::BusyLock, 40, px(3000), 80, "LabelBusyLock");
-    shiftBox_ = check(editorFrame_, QString(), 160, px(3000), 18, "Check7");
-    label(editorFrame_, Caption::Shift, 180, px(3000), 70, "LabelShift");
-    deleteButton_ = new QPushButton(QStringLiteral("Delete"), editorFrame_);
-    deleteButton_->setObjectName(QStringLiteral("Command1"));
-    deleteButton_->setGeometry(25, px(3600), 105, 30);
-    okButton_ = new QPushButton(QStringLiteral("OK"), editorFrame_);
-    okButton_->setObjectName(QStringLiteral("Command2"));
-    okButton_->setGeometry(160, px(3600), 105, 30);
+        places_.place(frame(editorFrame_, QStringLiteral("Transmitting"), "Frame7"), Place::TransmitFrame);
+    places_.place(label(transmitFrame, QStringLiteral("Freq MHz:"), "LabelTxFreq"), Place::FreqLabel);
+    txFreqBox_ = places_.place(editorBox(transmitFrame, {}, "Combo16"), Place::FreqBox);
+    places_.place(label(transmitFrame, QStringLiteral("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
+    txToneBox_ = places_.place(editorBox(transmitFrame, ToneList(), "Combo11"), Place::ToneBox);
+    busyLockBox_ = places_.place(check(editorFrame_, QString(), "Check6"), Place::BusyLockBox);
+    QLabel* busyLockLabel =
+        places_.place(label(editorFrame_, Caption::BusyLock, "LabelBusyLock"), Place::BusyLockLabel);
+    shiftBox_ = places_.place(check(editorFrame_, QString(), "Check7"), Place::ShiftBox);
+    QLabel* shiftLabel = places_.place(label(editorFrame_, Caption::Shift, "LabelShift"), Place::ShiftLabel);
+    deleteButton_ = places_.place(named(new QPushButton(QStringLiteral("Delete"), editorFrame_), "Command1"),
+                                  Place::DeleteButton);
+    okButton_ = places_.place(named(new QPushButton(QStringLiteral("OK"), editorFrame_), "Command2"),
+                              Place::OkButton);
+
+    // The captions beside the boxes answer a click as the boxes do.
+    new CaptionClick(channelScanLabel, channelScanBox_);
+    new CaptionClick(priorityScanLabel_, priorityScanBox_);
+    new CaptionClick(busyLockLabel, busyLockBox_);
+    new CaptionClick(shiftLabel, shiftBox_);
 
     // Channel Setting
-    channelFrame_ = frame(central, Caption::ChannelSetting, 3540, 2760, 6615, 4425, "Frame5");
-    channelList_ = new QTreeWidget(channelFrame_);
-    channelList_->setObjectName(QStringLiteral("ListView1"));
+    channelFrame_ = places_.place(frame(central, Caption::ChannelSetting, "Frame5"), Place::ChannelFrame);
+    channelList_ = places_.place(named(new QTreeWidget(channelFrame_), "ListView1"), Place::ChannelList,
+                                 Fit::SizedAfterFont);
     channelList_->setRootIsDecorated(false);
     channelList_->setUniformRowHeights(true);
     channelList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -248,31 +366,60 @@ void MainWindow::buildLayout() {
     channelList_->setAllColumnsShowFocus(true);
     channelList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channelList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    channelList_->setGeometry(px(80), px(240), px(6465), px(3465));
-    normalChannelsButton_ = new QPushButton(Caption::ChannelSetting, channelFrame_);
-    normalChannelsButton_->setObjectName(QStringLiteral("Command3"));
-    normalChannelsButton_->setGeometry(px(660), px(3990), 170, 28);
-    testChannelsButton_ = new QPushButton(Caption::TestChannelSetting, channelFrame_);
-    testChannelsButton_->setObjectName(QStringLiteral("Command4"));
-    testChannelsButton_->setGeometry(px(3870), px(3990), 170, 28);
+    normalChannelsButton_ =
+        places_.place(named(new QPushButton(Caption::ChannelSetting, channelFrame_), "Command3"),
+                      Place::NormalChannelsButton);
+    testChannelsButton_ =
+        places_.place(named(new QPushButton(Caption::TestChannelSetting, channelFrame_), "Command4"),
+                      Place::TestChannelsButton);
 
-    // Select ScanCHL
-    scanListFrame_ = frame(central, QStringLiteral("Select ScanCHL"), 10140, 2760, 1695, 4425, "Frame10");
-    for (int i = 0; i < 15; ++i) {
-        const int top = 480 + (3220 - 480) * i / 14;
-        scanFlagBoxes_[std::size_t(i)] = check(scanListFrame_, channelName(i + 1), px(300), px(top) + 2 * i,
-                                               80, QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
-    }
+    // Select ScanCHL: the boxes' tops follow the font as well as the scale (applyScale).
+    scanListFrame_ =
+        places_.place(frame(central, QStringLiteral("Select ScanCHL"), "Frame10"), Place::ScanListFrame);
+    for (int i = 0; i < ScanFlagCount; ++i)
+        scanFlagBoxes_[std::size_t(i)] = check(scanListFrame_, channelName(i + 1),
+                                               QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
 
     // Status area
-    progressBar_ = new QProgressBar(central);
-    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar_->setGeometry(px(6000), px(7380), px(4065), px(375));
-    statusLabel_ = new QLabel(central);
-    statusLabel_->setObjectName(QStringLiteral("Label35"));
-    statusLabel_->setGeometry(px(4590), px(7410), px(1335), px(375));
+    progressBar_ = places_.place(named(new QProgressBar(central), "ProgressBar1"), Place::ProgressBar);
+    statusLabel_ = places_.place(label(central, QString(), "Label35"), Place::StatusLabel);
 
-    adjustSize();
+    // Tab follows the eye through the settings, then the list, the editor's boxes, its check
+    // boxes and buttons, the list's buttons and the scan list.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{modelPicker_,
+                                                         bandPicker_,
+                                                         wideNarrowPicker_,
+                                                         squelchPicker_,
+                                                         batterySaveBox_,
+                                                         timeOutPicker_,
+                                                         beepBox_,
+                                                         monitorKeyPicker_,
+                                                         channelScanBox_,
+                                                         scanMethodPicker_,
+                                                         priorityScanBox_,
+                                                         priorityChannelPicker_,
+                                                         delayTimePicker_,
+                                                         lookBackPicker_,
+                                                         revertPicker_,
+                                                         channelList_,
+                                                         rxFreqBox_,
+                                                         rxToneBox_,
+                                                         txFreqBox_,
+                                                         txToneBox_,
+                                                         busyLockBox_,
+                                                         shiftBox_,
+                                                         deleteButton_,
+                                                         okButton_,
+                                                         normalChannelsButton_,
+                                                         testChannelsButton_}) {
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QCheckBox* box : scanFlagBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
 }
 
 void MainWindow::load() {
@@ -280,34 +427,110 @@ void MainWindow::load() {
     link_.loadPortNumber();
     link_.open();
 
-    // The channel list.
+    // The channel list; its columns' widths and its height follow the scale (applyScale).
     channelList_->setHeaderLabels(Caption::ListColumns);
-    const int widths[] = {700, 1100, 1100, 1000, 1000, 900, 900};
-    for (int c = 0; c < 7; ++c)
-        channelList_->setColumnWidth(c, px(widths[c]));
-    for (int r = 1; r <= ChannelCount; ++r)
+    for (int r = 1; r <= ListRows; ++r)
         new QTreeWidgetItem(channelList_, {channelName(r)});
-    // Header and all 16 rows without scrolling: 18 row heights less 50 twips. The frames below
-    // the settings grow with the list, so the buttons and the status area keep their order.
-    const int rowHeight = std::max(channelList_->sizeHintForRow(0), 1);
-    channelList_->resize(
-        channelList_->width(),
-        std::max(18 * rowHeight - px(50), channelList_->header()->sizeHint().height() + 16 * rowHeight + 4));
-    const int buttonsTop = channelList_->geometry().bottom() + 10;
-    normalChannelsButton_->move(normalChannelsButton_->x(), buttonsTop);
-    testChannelsButton_->move(testChannelsButton_->x(), buttonsTop);
-    const int frameHeight = std::max(px(4425), buttonsTop + normalChannelsButton_->height() + 10);
-    for (QGroupBox* f : {editorFrame_, channelFrame_, scanListFrame_})
-        f->resize(f->width(), frameHeight);
-    const int statusTop = channelFrame_->geometry().bottom() + 8;
-    progressBar_->move(progressBar_->x(), statusTop);
-    statusLabel_->move(statusLabel_->x(), statusTop + 2);
-    centralWidget()->setFixedSize(centralWidget()->width(), statusTop + progressBar_->height() + 8);
-    adjustSize();
 
     progressBar_->setVisible(false);
     // Everything else starts as the rules' start state says.
     showState();
+}
+
+void MainWindow::applyScale(double pixelsPerTwip) {
+    pixelsPerTwip_ = pixelsPerTwip;
+    const TwipScale scale(pixelsPerTwip);
+    places_.apply(scale);
+
+    // The list: each column as wide as the design says and at least as wide as its heading;
+    // the header and all 16 rows without scrolling, 18 row heights less 50 twips, under the
+    // frame's title whatever the font.
+    QHeaderView* header = channelList_->header();
+    for (int c = 0; c < header->count(); ++c)
+        channelList_->setColumnWidth(c,
+                                     std::max(scale.px(Place::ColumnWidths[c]), header->sectionSizeHint(c)));
+    const int rowHeight = std::max(channelList_->sizeHintForRow(0), 1);
+    const int listHeight =
+        std::max(18 * rowHeight - scale.px(50),
+                 header->sizeHint().height() + ListRows * rowHeight + 2 * channelList_->frameWidth());
+    channelList_->setGeometry(channelList_->x(),
+                              std::max(channelList_->y(), channelFrame_->contentsRect().top()),
+                              channelList_->width(), listHeight);
+    // The buttons keep the design's distance below the list.
+    const int buttonsTop = std::max(
+        normalChannelsButton_->y(),
+        channelList_->geometry().bottom() + 1 +
+            scale.px(Place::NormalChannelsButton.top - Place::ChannelList.top - Place::ChannelList.height));
+    for (QPushButton* b : {normalChannelsButton_, testChannelsButton_})
+        b->move(b->x(), buttonsTop);
+
+    // The scan list: the design's tops where the boxes have room; else each box as tall as it
+    // needs, the column moving up towards the frame's title before it makes the frame grow.
+    int boxHeight = 0;
+    for (QCheckBox* box : scanFlagBoxes_)
+        boxHeight = std::max(boxHeight, box->sizeHint().height());
+    constexpr double designStep =
+        double(Place::ScanFlagLastTop - Place::ScanFlagFirstTop) / (ScanFlagCount - 1);
+    const bool designRoom = designStep * pixelsPerTwip >= boxHeight;
+    const QRect column = scale.rect({Place::ScanFlagLeft, Place::ScanFlagFirstTop, Place::ScanFlagWidth, 0});
+    const QRect inside = scanListFrame_->contentsRect();
+    const int columnTop =
+        std::max(inside.top(), std::min(column.top(), inside.bottom() + 1 - ScanFlagCount * boxHeight));
+    for (int i = 0; i < ScanFlagCount; ++i) {
+        const int top = designRoom ? scale.px(Place::ScanFlagFirstTop + int(std::lround(designStep * i)))
+                                   : columnTop + i * boxHeight;
+        scanFlagBoxes_[std::size_t(i)]->setGeometry(column.left(), top, column.width(), boxHeight);
+    }
+
+    // The frames below the settings grow alike where the list or the scan list needs more room
+    // than the design gave, and the status area moves down with them.
+    const int buttonsMargin = scale.px(Place::ChannelFrame.height - Place::NormalChannelsButton.top -
+                                       Place::NormalChannelsButton.height);
+    const int needed = std::max(
+        {channelFrame_->height(), normalChannelsButton_->geometry().bottom() + 1 + buttonsMargin,
+         scanFlagBoxes_.back()->geometry().bottom() + 1 + scanListFrame_->contentsMargins().bottom()});
+    const int growth = needed - channelFrame_->height();
+    for (QGroupBox* f : {editorFrame_, channelFrame_, scanListFrame_})
+        f->resize(f->width(), needed);
+    for (QWidget* w : std::initializer_list<QWidget*>{progressBar_, statusLabel_})
+        w->move(w->x(), w->y() + growth);
+
+    centralWidget()->setFixedSize(scale.px(Place::ClientWidth),
+                                  progressBar_->geometry().bottom() + 1 + scale.px(Place::BottomMargin));
+    adjustSize();
+}
+
+void MainWindow::placeOn(const QRect& available) {
+    const auto fits = [&](double pixelsPerTwip) {
+        applyScale(pixelsPerTwip);
+        const QSize frame = frameGeometry().size();
+        return frame.width() <= available.width() && frame.height() <= available.height();
+    };
+    const double preferred = places_.scaleFor(font()).pixelsPerTwip();
+    const double smallest = places_.fittingPixelsPerTwip();
+    if (!fits(preferred) && smallest < preferred) {
+        // The largest scale that fits, found by halving; where even the smallest at which every
+        // caption fits is too large, that one (the window then keeps its title bar on the area).
+        double low = smallest, high = preferred;
+        if (fits(low)) {
+            for (int i = 0; i < 12; ++i) {
+                const double middle = (low + high) / 2;
+                (fits(middle) ? low : high) = middle;
+            }
+        }
+        applyScale(low);
+    }
+    move(centredOn(frameGeometry().size(), available));
+    if (!frameKnown_) placedOn_ = available;
+}
+
+// A window manager's frame is known only once the window shows: where it then reaches past the
+// area the window was placed on, the window is placed once more.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (frameKnown_ || placedOn_.isNull() || frameGeometry() == geometry()) return;
+    frameKnown_ = true;
+    if (!placedOn_.contains(frameGeometry())) placeOn(placedOn_);
 }
 
 namespace {
@@ -415,6 +638,7 @@ void MainWindow::bindControls() {
           lookBackPicker_, priorityChannelPicker_, monitorKeyPicker_, wideNarrowPicker_, bandPicker_}) {
         box->installEventFilter(this);
         if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
+        new TypingIgnored(box->view());
     }
 }
 
@@ -431,10 +655,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = typedCharacter(static_cast<QKeyEvent*>(event));
     if (!box || key == 0) return false;
     const auto boxes = editorBoxes();
-    for (const auto& [editorBox, which] : boxes)
-        if (box == editorBox)
-            return filterEditorKey(key, box->lineEdit()->text(), limitOf(which),
-                                   box->lineEdit()->hasSelectedText()) == 0;
+    for (const auto& [editorBox, which] : boxes) {
+        if (box != editorBox) continue;
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
+            okButton_->click(); // Enter in a box stores the channel, as OK does
+            return true;
+        }
+        return filterEditorKey(key, box->lineEdit()->text(), limitOf(which),
+                               box->lineEdit()->hasSelectedText()) == 0;
+    }
     return true; // a picker
 }
 

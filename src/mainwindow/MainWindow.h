@@ -4,6 +4,7 @@
 // MainWindowState and forward the user's actions to it. Each control keeps its old name as its
 // objectName (Combo14, Check6, Command3, MM11, Frame10, ...), by which tests find it.
 
+#include "dialogs/WindowLook.h"
 #include "link/TransferView.h"
 #include "model/ChannelEditor.h"
 #include "model/MainWindowState.h"
@@ -54,9 +55,12 @@ public:
     void setProgressVisible(bool visible) override;
     void setStatusText(const QString& text) override;
 
-    // Twips to pixels. The window is drawn a quarter larger than at 15 twips a pixel, so that
-    // today's default fonts fit the places the controls were given.
-    static constexpr int px(int twips) { return twips / 12; }
+    // Draws the window at its font's scale, or smaller where the available area cannot hold it
+    // (never so small that a caption no longer fits), and centres it on the area. A window
+    // manager's frame counts once the window has been shown.
+    void placeOn(const QRect& available);
+    // The scale the window is drawn at.
+    double pixelsPerTwip() const { return pixelsPerTwip_; }
 
 public slots:
     // The menu and toolbar commands.
@@ -82,16 +86,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenus();
     void buildLayout();
     void load();
+    void applyScale(double pixelsPerTwip);
     void bindControls();
     // Shows the state in every control it governs.
     void showState();
     void onRowSelectionChanged();
     std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
+
+    // Every control's place in twips, and the scale they are drawn at.
+    TwipLayout places_;
+    double pixelsPerTwip_ = 0;
+    // The area the window was placed on, until the window manager's frame is known.
+    QRect placedOn_;
+    bool frameKnown_ = false;
 
     // --- the settings panels ---------------------------------------------------------------
     QToolBar* toolBar_ = nullptr;

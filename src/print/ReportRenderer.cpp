@@ -7,6 +7,35 @@
 
 namespace mv627 {
 
+namespace {
+
+// The report's own font, whatever the desktop's: a sans serif of Debian's fonts-dejavu-core
+// (another sans serif where it is missing), small enough that the scan list's names, 20 units
+// apart, and the channel table's cells, 45 units apart, keep clear of each other on A4 or Letter
+// paper with margins of up to 20 mm. Every attribute is set, so that none comes from the desktop.
+QFont reportFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setCapitalization(QFont::MixedCase);
+    font.setFixedPitch(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: the report's texts stay letter for letter when copied or searched ("SQ off").
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+} // namespace
+
 bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,
                   const std::optional<QRectF>& area) {
     QPainter painter;
@@ -17,10 +46,7 @@ bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,
     const QRectF page = area.value_or(QRectF(painter.viewport()));
     const double sx = page.width() / ReportPageWidth;
     const double sy = page.height() / ReportPageHeight;
-    // No ligatures: the report's texts stay letter for letter when copied or searched ("SQ off").
-    QFont font = painter.font();
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    QFont font = reportFont();
     painter.setFont(font);
     for (const ReportLine& line : lines) {
         if (font.bold() != line.bold) {

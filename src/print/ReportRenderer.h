@@ -11,7 +11,7 @@ class QPagedPaintDevice;
 
 namespace mv627 {
 
-// Draws the lines on one page of the device, in the default font with only bold switched, and
+// Draws the lines on one page of the device, in the report's font with only bold switched, and
 // ends the document. The page's units are spread over area (device pixels), by default the
 // printable area. false when the device could not be painted on.
 bool renderReport(QPagedPaintDevice& device, const QList<ReportLine>& lines,

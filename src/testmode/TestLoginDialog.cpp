@@ -2,6 +2,7 @@
 
 #include "ActivationWatcher.h"
 #include "TestModeDialog.h"
+#include "dialogs/WindowLook.h"
 #include "files/TestCredentials.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
@@ -20,10 +21,12 @@ namespace {
 
 // The window's caption, and the title of its one message.
 const QString LoginCaption = QStringLiteral("Login");
-// A quarter larger than 15 twips a pixel, as the main window, so today's fonts fit.
-constexpr int px(int twips) {
-    return twips / 12;
-}
+// In twips; the design gives only the window's size. The captions have room for today's wider
+// fonts.
+constexpr int Width = 3750, Height = 1545;
+constexpr TwipRect UserNameBox{1500, 135, 2115, 345}, PasswordBox{1500, 525, 2115, 345};
+constexpr TwipRect UserNameLabel{105, 150, 1380, 270}, PasswordLabel{105, 540, 1380, 270};
+constexpr TwipRect OkButton{495, 1020, 1140, 390}, CancelButton{2100, 1020, 1140, 390};
 // After the alignment dialog has closed, before the login goes.
 constexpr quint32 ClosingPauseMs = 100;
 } // namespace
@@ -35,36 +38,35 @@ TestLoginDialog::TestLoginDialog(SerialLink& link, TestModeSession& session, Pro
     setWindowTitle(LoginCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(3750), px(1545));
+    setWindowIcon(toolIcon());
+    TwipLayout places;
 
-    userNameEdit_ = new QLineEdit(DefaultTestUser, this);
+    userNameEdit_ = places.place(new QLineEdit(DefaultTestUser, this), UserNameBox);
     userNameEdit_->setObjectName(QStringLiteral("txtUserName"));
-    userNameEdit_->setGeometry(px(1290), px(135), px(2325), px(345));
-    passwordEdit_ = new QLineEdit(this);
+    passwordEdit_ = places.place(new QLineEdit(this), PasswordBox);
     passwordEdit_->setObjectName(QStringLiteral("txtPassword"));
-    passwordEdit_->setGeometry(px(1290), px(525), px(2325), px(345));
     passwordEdit_->setEchoMode(QLineEdit::Password);
     // The platform's mask is a bullet; the login shows a star for each character.
     passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
     const char* captions[] = {"Uesr name(&U):", "Password(&P):"};
+    const TwipRect captionPlaces[] = {UserNameLabel, PasswordLabel};
     QLineEdit* buddies[] = {userNameEdit_, passwordEdit_};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
+        auto* label = places.place(new QLabel(QString::fromUtf8(captions[i]), this), captionPlaces[i]);
         label->setObjectName(QStringLiteral("lblLabels_%1").arg(i));
-        label->setGeometry(px(105), px(150 + 390 * i), px(1170), px(270));
         label->setBuddy(buddies[i]);
     }
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* okButton = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
     okButton->setObjectName(QStringLiteral("cmdOK"));
-    okButton->setGeometry(px(495), px(1020), px(1140), px(390));
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = places.place(new QPushButton(QStringLiteral("Cancel"), this), CancelButton);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
-    cancelButton->setGeometry(px(2100), px(1020), px(1140), px(390));
     connect(okButton, &QPushButton::clicked, this, &TestLoginDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &TestLoginDialog::reject);
+
+    places.applyToWindow(this, Width, Height);
 
     passwordEdit_->setFocus();
     new ActivationWatcher(this, [this] { passwordEdit_->setFocus(); });

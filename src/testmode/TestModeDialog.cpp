@@ -1,6 +1,7 @@
 #include "TestModeDialog.h"
 
 #include "ActivationWatcher.h"
+#include "dialogs/WindowLook.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "model/Prompts.h"
@@ -10,15 +11,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 namespace mv627 {
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
-}
+// In twips. The design gives no size for the caption boxes and the value labels.
+constexpr int Width = 5910, Height = 4620;
+constexpr QPoint Position{4260, 1710};
+constexpr TwipRect OptionFrame{120, 135, 5655, 2055};
+constexpr int StepBoxSize = 255, CaptionWidth = 1680, CaptionHeight = 330;
+constexpr TwipRect Prompt{810, 2280, 4575, 795};
+constexpr TwipRect RangeStart{120, 3000, 450, 255}, RangeEnd{5400, 3000, 480, 255},
+    Value{2640, 4200, 1800, 255};
 
 using Tune = TestCommands::Tune;
 
@@ -46,7 +53,30 @@ QString prompt(const char* first, const char* second) {
     return QString::fromLatin1(first) + LineBreak + QString::fromLatin1(second);
 }
 
+QString frequencyPrompt() {
+    return prompt("Please adjust VR2 to keep the RF frequency at +/-100Hz!",
+                  "Press Enter to test the RF power.");
+}
+
 } // namespace
+
+void PromptLabel::setRoomFor(const QStringList& texts) {
+    roomFor_ = texts;
+    updateGeometry();
+}
+
+QSize PromptLabel::sizeHint() const {
+    QSize room(0, 0);
+    for (const QString& text : roomFor_ + QStringList{QLabel::text()}) {
+        const QStringList lines = text.split(LineBreak);
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, fontMetrics().horizontalAdvance(line));
+        room = room.expandedTo(QSize(width, int(lines.size()) * fontMetrics().lineSpacing()) +
+                               QSize(2 * margin(), 2 * margin()));
+    }
+    return room;
+}
 
 void PromptLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -62,58 +92,65 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
     setWindowTitle(QStringLiteral("Test mode"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(5910), px(4620));
-    move(px(4260), px(1710));
+    setWindowIcon(toolIcon());
     // Every key comes to the dialog: no control takes the focus.
     setFocusPolicy(Qt::StrongFocus);
+    TwipLayout places;
 
-    testOptionFrame_ = new QGroupBox(QStringLiteral("Test Option"), this);
+    testOptionFrame_ = places.place(new QGroupBox(QStringLiteral("Test Option"), this), OptionFrame);
     testOptionFrame_->setObjectName(QStringLiteral("Frame1"));
-    testOptionFrame_->setGeometry(px(120), px(135), px(5655), px(2055));
 
     struct Place {
         const char* caption;
         int checkX, checkY, textX, textY;
     };
-    const Place places[StepCount] = {{"Test Frequncy", 600, 480, 1035, 495},
-                                     {"Test RF Power", 3360, 480, 3735, 495},
-                                     {"Test Battery", 600, 1440, 1035, 1485},
-                                     {"Test SQL", 3360, 1440, 3780, 1440}};
+    const Place steps[StepCount] = {{"Test Frequncy", 600, 480, 1035, 495},
+                                    {"Test RF Power", 3360, 480, 3735, 495},
+                                    {"Test Battery", 600, 1440, 1035, 1485},
+                                    {"Test SQL", 3360, 1440, 3780, 1440}};
     for (int i = 0; i < StepCount; ++i) {
-        const Place& p = places[i];
-        auto* box = new QCheckBox(testOptionFrame_);
+        const Place& p = steps[i];
+        auto* box =
+            places.place(new QCheckBox(testOptionFrame_), {p.checkX, p.checkY, StepBoxSize, StepBoxSize});
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        box->setGeometry(px(p.checkX), px(p.checkY), px(255), px(255));
         box->setFocusPolicy(Qt::NoFocus);
         stepBoxes_[std::size_t(i)] = box;
         // A caption that looks like a label; the dialog keeps every typed character from it.
-        auto* caption = new QLineEdit(QString::fromLatin1(p.caption), testOptionFrame_);
+        auto* caption = places.place(new QLineEdit(QString::fromLatin1(p.caption), testOptionFrame_),
+                                     {p.textX, p.textY, CaptionWidth, CaptionHeight});
         caption->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        caption->setGeometry(px(p.textX), px(p.textY), px(1680), px(285));
         caption->setFrame(false);
         caption->setReadOnly(true);
         caption->setFocusPolicy(Qt::NoFocus);
+        // On the frame's own background, as a label would be.
         QPalette palette = caption->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        palette.setColor(QPalette::Base, Qt::transparent);
         caption->setPalette(palette);
     }
 
-    promptLabel_ = new PromptLabel(this);
+    promptLabel_ = places.place(new PromptLabel(this), Prompt);
     promptLabel_->setObjectName(QStringLiteral("Label8"));
-    promptLabel_->setGeometry(px(810), px(2280), px(4575), px(795));
     promptLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QStringList stepPrompts{frequencyPrompt()};
+    for (const TunePrompt& p : TunePrompts)
+        stepPrompts << prompt(p.first, p.second);
+    promptLabel_->setRoomFor(stepPrompts);
     const struct {
         QLabel** label;
         const char* name;
-        int x, y, w;
-    } labels[] = {{&rangeStartLabel_, "Label1", 120, 3000, 450},
-                  {&rangeEndLabel_, "Label2", 5400, 3000, 480},
-                  {&valueLabel_, "Label3", 2640, 4200, 1800}};
+        TwipRect place;
+    } labels[] = {{&rangeStartLabel_, "Label1", RangeStart},
+                  {&rangeEndLabel_, "Label2", RangeEnd},
+                  {&valueLabel_, "Label3", Value}};
     for (const auto& l : labels) {
-        *l.label = new QLabel(this);
+        *l.label = places.place(new QLabel(this), l.place);
         (*l.label)->setObjectName(QLatin1String(l.name));
-        (*l.label)->setGeometry(px(l.x), px(l.y), px(l.w), px(255));
     }
+
+    const TwipScale scale = places.applyToWindow(this, Width, Height);
+    // The design's place, pulled back onto a screen too small for it.
+    const QRect place(scale.point(Position.x(), Position.y()), frameGeometry().size());
+    move(screen() ? keptOn(place, screen()->availableGeometry()) : place.topLeft());
 
     // A box acts when it becomes ticked, by the technician or by the dialog.
     connect(box(FrequencyStep), &QCheckBox::toggled, this, [this](bool ticked) {
@@ -169,8 +206,7 @@ void TestModeDialog::startFrequencyStep() {
         session_.requestClose();
         return;
     }
-    promptLabel_->setText(prompt("Please adjust VR2 to keep the RF frequency at +/-100Hz!",
-                                 "Press Enter to test the RF power."));
+    promptLabel_->setText(frequencyPrompt());
     box(stepOf(Tune::RfPower))->setEnabled(true);
 }
 

@@ -25,9 +25,15 @@ class PromptLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // The texts the label will show, so that its size hint has room for the widest.
+    void setRoomFor(const QStringList& texts);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList roomFor_;
 };
 
 class TestModeDialog : public QDialog {

@@ -3,6 +3,7 @@
 #include "VirtualTime.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SplashScreen.h"
+#include "dialogs/WindowLook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +29,7 @@ private slots:
     void aboutBoxTexts() {
         AboutDialog about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About MV-627  Programming Software"));
-        QCOMPARE(about.size(), QSize(5730 / 15, 3255 / 15));
+        QCOMPARE(about.size(), TwipScale::forFont(QApplication::font()).size(5730, 3255));
         QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(part<QLabel>(about, "lblTitle")->text(), QStringLiteral("MV627 Transceiver Program"));
         QCOMPARE(part<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version: 1.4"));
@@ -56,7 +57,7 @@ private slots:
 
     void splashTexts() {
         SplashScreen splash;
-        QCOMPARE(splash.size(), QSize(5415 / 15, 5730 / 15));
+        QCOMPARE(splash.size(), TwipScale::forFont(QApplication::font()).size(5415, 5730));
         QVERIFY((splash.windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen); // no caption, no task bar
         QCOMPARE(part<QLabel>(splash, "lblTitle")->text(), QStringLiteral("MV627 Transceiver Program"));
         QCOMPARE(part<QLabel>(splash, "lblTitle")->font().pointSizeF(), 14.25);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -282,6 +283,106 @@ private slots:
         QCOMPARE(box("Combo9")->currentText(), QStringLiteral("CH01"));
         QVERIFY(!box("Combo9")->isEnabled());
         QCOMPARE(box("Combo5")->currentText(), QStringLiteral("Carrier Operated Scaning"));
+    }
+
+    // Typing in a picker's open list does not move it to the item the character starts.
+    void openPickerListIgnoresTyping_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("time-out, a drop-down box") << "Combo3"
+                                                   << "2";
+        QTest::newRow("band, a drop-down list") << "Combo14"
+                                                << "4";
+        QTest::newRow("monitor key") << "Combo12"
+                                     << "m";
+    }
+    void openPickerListIgnoresTyping() {
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QComboBox* open = find<QComboBox>(picker);
+        const RadioConfig before = f().state().config();
+        const QString shown = open->currentText();
+        QApplication::setActiveWindow(form_.get());
+        open->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        // Keys go where the platform sends them while a popup is open.
+        QWidget* keys = popup->focusWidget() ? popup->focusWidget() : popup;
+        const int row = open->view()->currentIndex().row();
+        QTest::keyClicks(keys, typed);
+        QCOMPARE(open->view()->currentIndex().row(), row);
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QCOMPARE(open->currentText(), shown);
+        QVERIFY(f().state().config() == before);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // Tab from the list runs through the editor in the order the eye reads it.
+    void tabThroughTheEditor() {
+        QApplication::setActiveWindow(form_.get());
+        pickRow(2);
+        list()->setFocus();
+        QStringList order;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QComboBox*>(focus->parentWidget())) focus = focus->parentWidget();
+            order << focus->objectName();
+        }
+        QCOMPARE(order, (QStringList{"Combo15", "Combo10", "Combo16", "Combo11", "Check6", "Check7",
+                                     "Command1", "Command2"}));
+    }
+
+    // Enter in any of the editor's boxes stores the channel as OK does.
+    void enterInAnEditorBoxPressesOk_data() {
+        QTest::addColumn<QString>("editor");
+        for (const char* name : {"Combo15", "Combo10", "Combo16", "Combo11"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void enterInAnEditorBoxPressesOk() {
+        QFETCH(QString, editor);
+        pickRow(2);
+        QTest::keyClicks(box("Combo15"), QStringLiteral("410.5"));
+        QTest::keyClicks(box("Combo16"), QStringLiteral("411"));
+        QTest::keyClick(find<QComboBox>(editor)->lineEdit(), Qt::Key_Return);
+        QCOMPARE(cells(2).mid(1, 2), (QStringList{"410.50000", "411.00000"}));
+        QVERIFY(!frame("Frame4")->isEnabled());
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // A click on the caption beside a check box ticks the box as a click on the box would;
+    // a disabled box stays as it is.
+    void captionClickTogglesItsBox_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<bool>("editorOn");
+        QTest::addColumn<bool>("channelScanOn");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("CHL Scan") << "Label7"
+                                  << "Check1" << false << false << true;
+        QTest::newRow("Priority Scan") << "LabelPriorityScan"
+                                       << "Check4" << false << true << true;
+        QTest::newRow("Priority Scan, channel scan off") << "LabelPriorityScan"
+                                                         << "Check4" << false << false << false;
+        QTest::newRow("Busy lock") << "LabelBusyLock"
+                                   << "Check6" << true << false << true;
+        QTest::newRow("SHIFT") << "LabelShift"
+                               << "Check7" << true << false << true;
+        QTest::newRow("Busy lock, no row picked") << "LabelBusyLock"
+                                                  << "Check6" << false << false << false;
+    }
+    void captionClickTogglesItsBox() {
+        QFETCH(QString, caption);
+        QFETCH(QString, checkBox);
+        QFETCH(bool, editorOn);
+        QFETCH(bool, channelScanOn);
+        QFETCH(bool, ticked);
+        if (editorOn) pickRow(1);
+        if (channelScanOn) check("Check1")->click();
+        QSignalSpy clicked(find<QCheckBox>(checkBox), &QCheckBox::clicked);
+        QTest::mouseClick(find<QLabel>(caption), Qt::LeftButton);
+        QCOMPARE(find<QCheckBox>(checkBox)->isChecked(), ticked);
+        QCOMPARE(clicked.count(), ticked ? 1 : 0);
     }
 
     void pickersAreChosenFromNotTypedInto() {

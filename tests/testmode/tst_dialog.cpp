@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "dialogs/WindowLook.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "sim/SimPortDevice.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QtTest>
 
 using namespace mv627;
@@ -113,9 +115,15 @@ private slots:
     void window() {
         TestModeDialog d(*link, *session, prompts);
         QCOMPARE(d.windowTitle(), QStringLiteral("Test mode"));
-        QCOMPARE(d.size(), QSize(394, 308)); // 5910 x 4620 twips
+        const TwipScale scale = TwipScale::forFont(QApplication::font());
+        QCOMPARE(d.size(), scale.size(5910, 4620));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(d.pos(), QPoint(284, 114));
+        // At 4260, 1710 twips, pulled back where that would reach past the screen's edge.
+        const QRect available = d.screen()->availableGeometry();
+        const QPoint designed = scale.point(4260, 1710);
+        QVERIFY(available.contains(d.frameGeometry()));
+        QCOMPARE(d.x(), std::min(designed.x(), available.right() + 1 - d.frameGeometry().width()));
+        QCOMPARE(d.y(), std::min(designed.y(), available.bottom() + 1 - d.frameGeometry().height()));
         QCOMPARE(d.objectName(), QStringLiteral("Dialog"));
         QCOMPARE(control<QGroupBox>(d, "Frame1")->title(), QStringLiteral("Test Option"));
         QStringList captions;

@@ -1,6 +1,7 @@
 #include "Modal.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "dialogs/WindowLook.h"
 #include "files/TestCredentials.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -123,7 +124,7 @@ private slots:
         });
         runGate();
         QCOMPARE(caption, QStringLiteral("Login"));
-        QCOMPARE(size, QSize(312, 128)); // 3750 x 1545 twips at 12 twips a pixel, as the main window
+        QCOMPARE(size, TwipScale::forFont(QApplication::font()).size(3750, 1545));
         QCOMPARE(minimum, size);
         QCOMPARE(maximum, size);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
