@@ -1,19 +1,21 @@
 #include "TextRules.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
 namespace mv627 {
 
 double textValue(const QString& text) {
-    QString s;
-    s.reserve(text.size());
+    // It runs for every frequency and tone the tool shows, stores or encodes: the texts are built
+    // on the stack (they are a few characters long) and converted as QString::toDouble would.
+    QVarLengthArray<QChar, 32> s;
     for (QChar c : text)
         if (c != QChar(' ')) s.append(c);
-    int i = 0;
-    const int n = s.size();
-    QString num;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    QVarLengthArray<QChar, 32> num;
     if (i < n && (s[i] == '+' || s[i] == '-')) num.append(s[i++]);
     bool digits = false;
     while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
@@ -29,7 +31,7 @@ double textValue(const QString& text) {
     }
     if (!digits) return 0.0;
     bool ok = false;
-    const double v = num.toDouble(&ok); // the C locale: '.' is the only decimal separator
+    const double v = QStringView(num.constData(), num.size()).toDouble(&ok); // the C locale: '.' only
     return ok ? v : 0.0;
 }
 
@@ -43,6 +45,7 @@ QString trimmedText(const QString& text) {
 }
 
 QString shownText(const QString& field) {
+    if (!field.contains(QChar(0))) return field; // shared: removing nothing still copies
     QString out = field;
     out.remove(QChar(0));
     return out;
@@ -108,8 +111,9 @@ QString valueInForm(const QString& text, NumberForm form) {
 }
 
 QString paddedTo(const QString& text, int n) {
-    const QString shown = shownText(text);
-    return shown.size() >= n ? shown : shown + QString(n - shown.size(), QChar(' '));
+    QString shown = shownText(text);
+    if (shown.size() < n) shown.resize(n, QChar(' ')); // one copy, where a sum would make two
+    return shown;
 }
 
 QString plainNumber(double v) {
