@@ -295,6 +295,7 @@ QString checkChannelEditor(const QByteArray& data) {
             case 1: {
                 QString typed;
                 const int length = in.next() % (limitOf(box) + 1);
+                typed.reserve(length);
                 for (int k = 0; k < length; ++k)
                     typed += Keys[in.next() % Keys.size()];
                 state.setEditorText(box, typed);
