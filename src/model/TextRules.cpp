@@ -3,35 +3,56 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mv627 {
 
 double textValue(const QString& text) {
-    // It runs for every frequency and tone the tool shows, stores or encodes: the texts are built
-    // on the stack (they are a few characters long) and converted as QString::toDouble would.
-    QVarLengthArray<QChar, 32> s;
-    for (QChar c : text)
-        if (c != QChar(' ')) s.append(c);
+    // It runs for every frequency and tone the tool shows, stores or encodes, so the number is
+    // gathered on the stack and a short one converted by std::from_chars: exact, like Qt's own
+    // conversion, and many times faster. A longer one goes the way QString::toDouble goes, as
+    // only that knows which values it refuses.
+    QVarLengthArray<char, 32> num;
     qsizetype i = 0;
-    const qsizetype n = s.size();
-    QVarLengthArray<QChar, 32> num;
-    if (i < n && (s[i] == '+' || s[i] == '-')) num.append(s[i++]);
+    const qsizetype n = text.size();
+    // The character at i after any blanks, 0 past the end.
+    const auto current = [&]() -> char16_t {
+        while (i < n && text[i] == QChar(' '))
+            ++i;
+        return i < n ? text[i].unicode() : 0;
+    };
+    const auto isDigit = [](char16_t c) { return c >= '0' && c <= '9'; };
     bool digits = false;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
-        num.append(s[i++]);
+    char16_t c = current();
+    if (i < n && (c == '+' || c == '-')) {
+        num.append(char(c));
+        ++i;
+        c = current();
+    }
+    for (; i < n && isDigit(c); ++i, c = current()) {
+        num.append(char(c));
         digits = true;
     }
-    if (i < n && s[i] == '.') {
-        num.append(s[i++]);
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
-            num.append(s[i++]);
+    if (i < n && c == '.') {
+        num.append('.');
+        ++i;
+        for (c = current(); i < n && isDigit(c); ++i, c = current()) {
+            num.append(char(c));
             digits = true;
         }
     }
     if (!digits) return 0.0;
+    // Eighteen characters at most: zero or a finite, normal value.
+    if (num.size() <= 18) {
+        const char* first = num.constData() + (num[0] == '+' ? 1 : 0);
+        const char* last = num.constData() + num.size();
+        double v = 0.0;
+        const auto [end, error] = std::from_chars(first, last, v);
+        if (error == std::errc() && end == last) return v;
+    }
     bool ok = false;
-    const double v = QStringView(num.constData(), num.size()).toDouble(&ok); // the C locale: '.' only
+    const double v = QString::fromLatin1(num.constData(), num.size()).toDouble(&ok); // the C locale
     return ok ? v : 0.0;
 }
 
