@@ -124,7 +124,9 @@ QString inForm(double v, NumberForm form) {
 
 QString textInForm(const QString& text, NumberForm form) {
     if (!readsAsNumber(text)) return shownText(text);
-    return inForm(trimmedText(shownText(text)).toDouble(), form);
+    const QString number = trimmedText(shownText(text));
+    // textValue reads a short whole number exactly as toDouble does, only much faster.
+    return inForm(number.size() <= 18 ? textValue(number) : number.toDouble(), form);
 }
 
 QString valueInForm(const QString& text, NumberForm form) {
