@@ -1,4 +1,5 @@
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
 
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
@@ -13,18 +14,6 @@
 
 namespace mv627::fuzz {
 
-namespace {
-
-// Answers every question with OK and shows nothing.
-class SilentPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-    bool printDialog(QPrinter&) override { return false; }
-};
-
-// Control characters and anything past ASCII as \xNN or \uNNNN, so a report stays one line.
 QString shown(const QString& text) {
     QString out = QStringLiteral("\"");
     for (QChar c : text) {
@@ -36,6 +25,44 @@ QString shown(const QString& text) {
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
     }
     return out + QChar('"');
+}
+
+QString shown(const QByteArray& bytes) {
+    return shown(QString::fromLatin1(bytes));
+}
+
+namespace {
+
+// Answers every question with OK and shows nothing.
+class SilentPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
+SilentPrompts& silentPrompts() {
+    static SilentPrompts prompts;
+    return prompts;
+}
+
+// The window as the tool starts it, built once: every input starts from a copy of it.
+const MainWindowState& startState() {
+    static const MainWindowState start(silentPrompts());
+    return start;
+}
+
+// A window that the checks use again and again: before each input it is brought back to the
+// start configuration and the rules' state of a new window. Its list rows and editor are left
+// as they were, so it only serves inputs that end by rewriting the rows (Open, Read) or that
+// look at the configuration alone.
+MainWindowState& reusedWindow(MainWindowState& window) {
+    window.config() = startState().config(); // shares the texts: nothing is copied
+    window.rules().pickBand(StartBandPosition, BandPick::NoQuestionNoClearing);
+    window.rules().offerPriorityRevertAsPriorityScan();
+    if (window.view() == ChannelView::Test) window.showNormalChannels();
+    return window;
 }
 
 const char* const FieldNames[] = {"label", "rxFreq", "rxTone", "txFreq", "txTone", "busyLock", "shift"};
@@ -131,6 +158,7 @@ QString unwritable(const RadioConfig& c) {
 RadioConfig asReopened(RadioConfig c) {
     for (int r = 1; r <= ChannelCount; ++r)
         for (Field f : {Field::RxFreq, Field::TxFreq}) {
+            if (c.record(r).get(f)[3] == QChar('.')) continue; // shared text stays shared
             QString t = c.record(r).get(f);
             t[3] = QChar('.');
             c.record(r).store(f, t);
@@ -142,9 +170,8 @@ RadioConfig asReopened(RadioConfig c) {
 // a radio must get through every text as well.
 QString roundTripProblem(const RadioConfig& config) {
     if (QString p = unwritable(config); !p.isEmpty()) return p;
-    SilentPrompts prompts;
-    RadioConfig reopened;
-    ConfigurationRules rules(reopened, prompts);
+    RadioConfig reopened = startState().config();
+    ConfigurationRules rules(reopened, silentPrompts());
     if (!TransceiverFile::apply(TransceiverFile::bytes(config), rules))
         return QStringLiteral("the saved file was rejected");
     if (QString d = difference(asReopened(config), reopened); !d.isEmpty())
@@ -183,28 +210,19 @@ bool sameWindow(const MainWindowState& a, const MainWindowState& b) {
            a.rules().revertChannelList() == b.rules().revertChannelList();
 }
 
-// Reads the input a byte at a time; past its end every byte is 0.
-class Cursor {
-public:
-    explicit Cursor(const QByteArray& data) : data_(data) {}
-    bool atEnd() const { return pos_ >= data_.size(); }
-    quint8 next() { return atEnd() ? 0 : quint8(data_[pos_++]); }
-
-private:
-    const QByteArray& data_;
-    qsizetype pos_ = 0;
-};
-
 } // namespace
 
 QString checkTransceiverFile(const QByteArray& data) {
-    SilentPrompts prompts;
-    const MainWindowState start(prompts);
-    MainWindowState state(prompts);
-    const bool accepted = TransceiverFile::apply(data, state);
-
     const auto first = firstField(data);
     const bool isModel = first && trimmedText(*first) == QStringLiteral("MV-627");
+    // A rejected file must leave the whole window as new: one window takes every rejected file
+    // and is never reset, so any trace of one shows.
+    static MainWindowState rejectedInto(silentPrompts());
+    static MainWindowState openedInto(silentPrompts());
+    MainWindowState& state = isModel ? reusedWindow(openedInto) : rejectedInto;
+    const MainWindowState& start = startState();
+    const bool accepted = TransceiverFile::apply(data, state);
+
     if (accepted != isModel)
         return QStringLiteral("a file whose first field is %1 was %2")
             .arg(first ? shown(*first) : QStringLiteral("missing"),
@@ -236,8 +254,8 @@ QString checkRadioReadout(const QByteArray& data) {
     for (MemoryImage::Block* b : {&readout.scanSettings, &readout.scanList, &readout.features, &readout.band})
         fill(*b);
 
-    SilentPrompts prompts;
-    MainWindowState state(prompts);
+    static MainWindowState window(silentPrompts());
+    MainWindowState& state = reusedWindow(window);
     applyReadout(readout, state);
     if (QString p = widthProblem(state.config()); !p.isEmpty()) return p;
     return roundTripProblem(state.config());
@@ -245,8 +263,10 @@ QString checkRadioReadout(const QByteArray& data) {
 
 QString checkChannelEditor(const QByteArray& data) {
     static const QString Keys = QStringLiteral("0123456789.,");
-    SilentPrompts prompts;
-    MainWindowState state(prompts);
+    // The editor's boxes and check boxes are all set before each OK, so what an earlier input
+    // left in them does not matter.
+    static MainWindowState window(silentPrompts());
+    MainWindowState& state = reusedWindow(window);
     Cursor in(data);
     // The order the kept inputs' bits name the boxes in.
     const EditorBox boxes[] = {EditorBox::RxFreq, EditorBox::TxFreq, EditorBox::RxTone, EditorBox::TxTone};
@@ -275,6 +295,7 @@ QString checkChannelEditor(const QByteArray& data) {
             case 1: {
                 QString typed;
                 const int length = in.next() % (limitOf(box) + 1);
+                typed.reserve(length);
                 for (int k = 0; k < length; ++k)
                     typed += Keys[in.next() % Keys.size()];
                 state.setEditorText(box, typed);

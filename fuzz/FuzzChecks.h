@@ -20,4 +20,14 @@ QString checkRadioReadout(const QByteArray& data);
 // into the four boxes, the two check boxes, then OK.
 QString checkChannelEditor(const QByteArray& data);
 
+// The bytes as the test mode's course with a radio: which of its replies the tool gets, or what
+// it gets in their place, and the technician's keys (arrows and Enter).
+QString checkTestReplies(const QByteArray& data);
+
+// The bytes as the port setting file the tool starts with.
+QString checkPortSettingFile(const QByteArray& data);
+
+// The bytes as the test-mode credentials file.
+QString checkTestCredentials(const QByteArray& data);
+
 } // namespace mv627::fuzz

@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString problem =
-        mv627::fuzz::MV627_FUZZ_CHECK(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    // The input as it is, not copied: it outlives the check.
+    const QString problem = mv627::fuzz::MV627_FUZZ_CHECK(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "\nbroken: %s\n", qUtf8Printable(problem));
         std::abort();

@@ -24,38 +24,12 @@ constexpr int NewIterations = 200000;
 constexpr int MinIterations = 100000;
 constexpr int MaxIterations = 10000000;
 
-struct Stored {
-    bool valid = false;
-    QString user;
-    QByteArray salt;
-    int iterations = NewIterations;
-    QByteArray hash;
-};
-
 // Strict: QByteArray::fromHex skips what is not a digit, which would accept a damaged value.
 QByteArray hexValue(const QString& text, int minBytes, int maxBytes) {
     const QByteArray ascii = text.toLatin1();
     const QByteArray bytes = QByteArray::fromHex(ascii);
     if (bytes.toHex() != ascii.toLower() || bytes.size() < minBytes || bytes.size() > maxBytes) return {};
     return bytes;
-}
-
-Stored load(const QString& path) {
-    Stored s;
-    if (!QFileInfo(path).isFile()) return s;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return s;
-    settings.beginGroup(Group);
-    bool numberOk = false;
-    s.user = settings.value(QStringLiteral("User")).toString();
-    s.iterations = settings.value(QStringLiteral("Iterations")).toString().toInt(&numberOk);
-    s.salt = hexValue(settings.value(QStringLiteral("Salt")).toString(), SaltBytes, 1024);
-    s.hash = hexValue(settings.value(QStringLiteral("Hash")).toString(), KeyBytes, KeyBytes);
-    s.valid = settings.value(QStringLiteral("Kdf")).toString() == KdfName && !s.user.isEmpty() && numberOk &&
-              s.iterations >= MinIterations && s.iterations <= MaxIterations && !s.salt.isEmpty() &&
-              !s.hash.isEmpty();
-    if (!s.valid) s = Stored{};
-    return s;
 }
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
@@ -83,18 +57,37 @@ void setError(QString* error, const QString& text) {
 
 } // namespace
 
+std::optional<StoredTestLogin> readTestLogin(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return std::nullopt;
+    settings.beginGroup(Group);
+    bool numberOk = false;
+    StoredTestLogin s;
+    s.user = settings.value(QStringLiteral("User")).toString();
+    s.iterations = settings.value(QStringLiteral("Iterations")).toString().toInt(&numberOk);
+    s.salt = hexValue(settings.value(QStringLiteral("Salt")).toString(), SaltBytes, 1024);
+    s.hash = hexValue(settings.value(QStringLiteral("Hash")).toString(), KeyBytes, KeyBytes);
+    const bool valid = settings.value(QStringLiteral("Kdf")).toString() == KdfName && !s.user.isEmpty() &&
+                       numberOk && s.iterations >= MinIterations && s.iterations <= MaxIterations &&
+                       !s.salt.isEmpty() && !s.hash.isEmpty();
+    if (!valid) return std::nullopt;
+    return s;
+}
+
 QString defaultTestSettingsPath() {
     return shippedFile(QStringLiteral("mv627-test.ini"));
 }
 
 bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password) {
-    const Stored s = load(settingsPath);
+    const std::optional<StoredTestLogin> s = readTestLogin(settingsPath);
     // Without usable settings the same work is done against a stand-in, and refused at the end.
-    const QByteArray salt = s.valid ? s.salt : QByteArray(SaltBytes, '\0');
-    const QByteArray expected = s.valid ? s.hash : QByteArray(KeyBytes, '\0');
-    const bool passwordOk = sameBytes(derive(password, salt, s.iterations), expected);
-    const bool userOk = sameBytes(textDigest(user), textDigest(s.user));
-    return s.valid & passwordOk & userOk;
+    const StoredTestLogin standIn{QString(), QByteArray(SaltBytes, '\0'), NewIterations,
+                                  QByteArray(KeyBytes, '\0')};
+    const StoredTestLogin& used = s ? *s : standIn;
+    const bool passwordOk = sameBytes(derive(password, used.salt, used.iterations), used.hash);
+    const bool userOk = sameBytes(textDigest(user), textDigest(used.user));
+    return s.has_value() & passwordOk & userOk;
 }
 
 bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,

@@ -3,7 +3,9 @@
 // the executable, or in an installed copy's data folder): the user name and a salted
 // PBKDF2-HMAC-SHA256 hash of the password, never the password itself.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace mv627 {
 
@@ -12,6 +14,18 @@ inline const QString DefaultTestUser = QStringLiteral("Talvo");
 
 // "mv627-test.ini" beside the executable, or in an installed copy's data folder.
 QString defaultTestSettingsPath();
+
+// What a settings file holds for the login.
+struct StoredTestLogin {
+    QString user;
+    QByteArray salt;
+    int iterations = 0;
+    QByteArray hash;
+};
+
+// The file's login; nullopt when the file is missing, unreadable or damaged, names another key
+// derivation, or asks for too few rounds (a weakened file) or too many (a login that would hang).
+std::optional<StoredTestLogin> readTestLogin(const QString& settingsPath);
 
 // True when both match the settings file: exact, case-sensitive, blanks count. It always derives
 // the key and compares in constant time, so the time it takes says nothing about the input. A

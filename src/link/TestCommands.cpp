@@ -73,8 +73,17 @@ void TestCommands::read() {
     reply_ = link_.takeInput();
 }
 
-bool TestCommands::replyIsTest() const {
-    return !reply_.isEmpty() && reply_.at(0) == TestByte;
+bool isTestReply(const QByteArray& reply) {
+    return !reply.isEmpty() && reply.at(0) == TestByte;
+}
+
+std::optional<qint16> startReplyValue(TestCommands::Tune test, const QByteArray& reply) {
+    if (!isTestReply(reply) || reply.size() < 3) return std::nullopt;
+    // Two 4-bit halves, low first, each raised by the test's offset.
+    const int offset = commandsOf(test).offset;
+    const int low = quint8(reply.at(1)) - offset;
+    const int high = quint8(reply.at(2)) - offset;
+    return qint16(high * 16 + low);
 }
 
 void TestCommands::sendCommand(char letter, char action, const Timing& timing) {
@@ -126,22 +135,17 @@ bool TestCommands::startFrequency() {
 bool TestCommands::start(Tune test) {
     const TuneCommands& c = commandsOf(test);
     sendCommand(c.letter, Start, c.firstTry);
-    if (!replyIsTest()) sendCommand(c.letter, Start, c.retry);
+    if (!isTestReply(reply_)) sendCommand(c.letter, Start, c.retry);
     if (c.extraPause > 0) delay(c.extraPause);
-    if (!replyIsTest()) return false;
-    // Two 4-bit halves, low first, each raised by the test's offset.
-    if (reply_.size() >= 3) {
-        const int low = quint8(reply_.at(1)) - c.offset;
-        const int high = quint8(reply_.at(2)) - c.offset;
-        session_.setTuneValue(qint16(high * 16 + low));
-    }
+    if (!isTestReply(reply_)) return false;
+    if (const auto value = startReplyValue(test, reply_)) session_.setTuneValue(*value);
     return true;
 }
 
 bool TestCommands::step(Tune test, bool up) {
     const TuneCommands& c = commandsOf(test);
     sendCommand(c.letter, up ? Up : Down, up ? c.up : c.down);
-    return replyIsTest();
+    return isTestReply(reply_);
 }
 
 void TestCommands::save(Tune test) {

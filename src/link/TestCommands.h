@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <optional>
 
 namespace mv627 {
 
@@ -47,11 +48,15 @@ public:
 private:
     void sendCommand(char letter, char action, const Timing& timing);
     void read();
-    bool replyIsTest() const;
 
     SerialLink& link_;
     TestModeSession& session_;
     QByteArray reply_;
 };
+
+// Whether a reply answers a test command: its first byte is "t".
+bool isTestReply(const QByteArray& reply);
+// The value a start reply of the test carries; nullopt when it is no test reply or is cut short.
+std::optional<qint16> startReplyValue(TestCommands::Tune test, const QByteArray& reply);
 
 } // namespace mv627

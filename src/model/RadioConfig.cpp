@@ -2,6 +2,8 @@
 
 #include "TextRules.h"
 
+#include <algorithm>
+
 namespace mv627 {
 
 ChannelRecord::ChannelRecord() {
@@ -12,9 +14,15 @@ ChannelRecord::ChannelRecord() {
 
 void ChannelRecord::store(Field f, const QString& text) {
     const int w = fieldWidth(f);
-    QString t = text.left(w);
-    if (t.size() < w) t.append(QString(w - t.size(), QChar(' ')));
-    fields_[index(f)] = t;
+    QString& field = fields_[index(f)];
+    // Opening a file or reading a radio stores every field: one that fits is shared, not copied.
+    if (text.size() == w) {
+        field = text;
+        return;
+    }
+    QString t(w, QChar(' '));
+    std::copy_n(text.constData(), std::min<qsizetype>(text.size(), w), t.data());
+    field = t;
 }
 
 void ChannelRecord::clear() {

@@ -1,35 +1,58 @@
 #include "TextRules.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mv627 {
 
 double textValue(const QString& text) {
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (c != QChar(' ')) s.append(c);
-    int i = 0;
-    const int n = s.size();
-    QString num;
-    if (i < n && (s[i] == '+' || s[i] == '-')) num.append(s[i++]);
+    // It runs for every frequency and tone the tool shows, stores or encodes, so the number is
+    // gathered on the stack and a short one converted by std::from_chars: exact, like Qt's own
+    // conversion, and many times faster. A longer one goes the way QString::toDouble goes, as
+    // only that knows which values it refuses.
+    QVarLengthArray<char, 32> num;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    // The character at i after any blanks, 0 past the end.
+    const auto current = [&]() -> char16_t {
+        while (i < n && text[i] == QChar(' '))
+            ++i;
+        return i < n ? text[i].unicode() : 0;
+    };
+    const auto isDigit = [](char16_t c) { return c >= '0' && c <= '9'; };
     bool digits = false;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
-        num.append(s[i++]);
+    char16_t c = current();
+    if (i < n && (c == '+' || c == '-')) {
+        num.append(char(c));
+        ++i;
+        c = current();
+    }
+    for (; i < n && isDigit(c); ++i, c = current()) {
+        num.append(char(c));
         digits = true;
     }
-    if (i < n && s[i] == '.') {
-        num.append(s[i++]);
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
-            num.append(s[i++]);
+    if (i < n && c == '.') {
+        num.append('.');
+        ++i;
+        for (c = current(); i < n && isDigit(c); ++i, c = current()) {
+            num.append(char(c));
             digits = true;
         }
     }
     if (!digits) return 0.0;
+    // Eighteen characters at most: zero or a finite, normal value.
+    if (num.size() <= 18) {
+        const char* first = num.constData() + (num[0] == '+' ? 1 : 0);
+        const char* last = num.constData() + num.size();
+        double v = 0.0;
+        const auto [end, error] = std::from_chars(first, last, v);
+        if (error == std::errc() && end == last) return v;
+    }
     bool ok = false;
-    const double v = num.toDouble(&ok); // the C locale: '.' is the only decimal separator
+    const double v = QString::fromLatin1(num.constData(), num.size()).toDouble(&ok); // the C locale
     return ok ? v : 0.0;
 }
 
@@ -43,6 +66,7 @@ QString trimmedText(const QString& text) {
 }
 
 QString shownText(const QString& field) {
+    if (!field.contains(QChar(0))) return field; // shared: removing nothing still copies
     QString out = field;
     out.remove(QChar(0));
     return out;
@@ -100,7 +124,9 @@ QString inForm(double v, NumberForm form) {
 
 QString textInForm(const QString& text, NumberForm form) {
     if (!readsAsNumber(text)) return shownText(text);
-    return inForm(trimmedText(shownText(text)).toDouble(), form);
+    const QString number = trimmedText(shownText(text));
+    // textValue reads a short whole number exactly as toDouble does, only much faster.
+    return inForm(number.size() <= 18 ? textValue(number) : number.toDouble(), form);
 }
 
 QString valueInForm(const QString& text, NumberForm form) {
@@ -108,8 +134,9 @@ QString valueInForm(const QString& text, NumberForm form) {
 }
 
 QString paddedTo(const QString& text, int n) {
-    const QString shown = shownText(text);
-    return shown.size() >= n ? shown : shown + QString(n - shown.size(), QChar(' '));
+    QString shown = shownText(text);
+    if (shown.size() < n) shown.resize(n, QChar(' ')); // one copy, where a sum would make two
+    return shown;
 }
 
 QString plainNumber(double v) {

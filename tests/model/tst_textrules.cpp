@@ -23,6 +23,15 @@ private slots:
         QTest::newRow("lone point") << ".        " << 0.0;
         QTest::newRow("sign") << "-12.5x" << -12.5;
         QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("point last, plus sign") << "+5." << 5.0;
+        QTest::newRow("other digits stop") << QString::fromUtf8("\u0663"
+                                                                "5")
+                                           << 0.0;
+        // Short numbers take a faster way than long ones; both read as QString::toDouble reads.
+        for (const char* number : {"123456789.12345678", "1234567890.12345678", "0.00000000000000001",
+                                   "0.000000000000000001", "-99999999999999999"})
+            QTest::newRow(number) << QString::fromLatin1(number) << QString::fromLatin1(number).toDouble();
+        QTest::newRow("beyond a double") << QString(400, QChar('9')) << 0.0;
     }
     void textValue() {
         QFETCH(QString, text);
