@@ -2,6 +2,7 @@
 // and COM5; every other COM number points at a device that does not exist.
 
 #include "Modal.h"
+#include "NullDevice.h"
 #include "Pty.h"
 #include "VirtualTime.h"
 #include "dialogs/PortSetupDialog.h"
@@ -27,20 +28,13 @@ namespace {
 using mv627::test::Pty;
 
 // Refuses every device, and one of them for lack of permission.
-class RefusingDevice : public PortDevice {
+class RefusingDevice : public test::NullDevice {
 public:
     explicit RefusingDevice(QString denied) : denied_(std::move(denied)) {}
     bool open(const QString& device) override {
         permissionDenied_ = device == denied_;
         return false;
     }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    void write(const QByteArray&) override {}
-    QByteArray readAll() override { return {}; }
-    qint64 bytesAvailable() const override { return 0; }
-    void discardInput() override {}
-    void discardOutput() override {}
     bool permissionDenied() const override { return permissionDenied_; }
 
 private:
