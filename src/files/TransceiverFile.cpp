@@ -59,7 +59,10 @@ QByteArray bytes(const RadioConfig& c) {
 }
 
 bool write(const QString& path, const RadioConfig& config, QString* error) {
-    const QByteArray data = bytes(config);
+    return writeBytes(path, bytes(config), error);
+}
+
+bool writeBytes(const QString& path, const QByteArray& data, QString* error) {
     QSaveFile file(path);
     // Unbuffered, and written until all is out: a short write (a full disk) is then followed
     // by one that fails with the real reason, and commit() never puts a half file in place.

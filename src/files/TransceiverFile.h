@@ -41,6 +41,8 @@ QByteArray bytes(const RadioConfig& config);
 // Writes the file through a temporary file beside it, so the target is replaced only when
 // every line got written. On failure the old file is untouched and error (if given) says why.
 bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
+// The same for any data: the tool's other files are written as safely.
+bool writeBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // The free-format field reader that matches the writer. Any bytes are safe to read.
 //  - blanks (spaces, tabs) before a field are skipped;

@@ -4,6 +4,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "files/ChannelCsv.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
@@ -215,6 +216,10 @@ void MainWindow::buildMenus() {
                       &MainWindow::onSave);
     saveAsAction_ = add(file, QStringLiteral("Save As(&A)..."), "mm14", QKeySequence(Qt::CTRL | Qt::Key_A),
                         &MainWindow::onSaveAs);
+    exportCsvAction_ =
+        add(file, QStringLiteral("Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
+    importCsvAction_ =
+        add(file, QStringLiteral("Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
     file->addSeparator();
     printAction_ = add(file, QStringLiteral("Print(&P)..."), "MM16", QKeySequence(Qt::CTRL | Qt::Key_P),
                        &MainWindow::onPrint);
@@ -807,6 +812,12 @@ void MainWindow::onSave() {
 }
 void MainWindow::onSaveAs() {
     TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveAsTitle);
+}
+void MainWindow::onExportCsv() {
+    ChannelCsv::exportCommand(prompts_, state_.config());
+}
+void MainWindow::onImportCsv() {
+    ChannelCsv::importCommand(prompts_, state_);
 }
 void MainWindow::onPrint() {
     QStringList chl;

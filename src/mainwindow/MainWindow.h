@@ -68,6 +68,8 @@ public slots:
     void onOpen();
     void onSave();
     void onSaveAs();
+    void onExportCsv();
+    void onImportCsv();
     void onPrint();
     void onExit();
     void onRead();
@@ -136,6 +138,7 @@ private:
 
     // --- the menu items --------------------------------------------------------------------
     QAction *newAction_ = nullptr, *openAction_ = nullptr, *saveAction_ = nullptr, *saveAsAction_ = nullptr;
+    QAction *exportCsvAction_ = nullptr, *importCsvAction_ = nullptr;
     QAction *printAction_ = nullptr, *exitAction_ = nullptr;
     QAction *readAction_ = nullptr, *writeAction_ = nullptr, *testAction_ = nullptr;
     QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;

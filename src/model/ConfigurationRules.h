@@ -90,11 +90,12 @@ public:
     // Delete: a channel in the scan list while scanning leaves it first; the record is cleared
     // but for its label.
     void deleteChannel(int record);
+    // The band whose limits OK checks the frequencies against.
+    const Band& editedBand() const;
 
 private:
     bool confirm(const QString& question);
     QString checkedFrequency(const QString& text, const QString& warning, const Band& band);
-    const Band& editedBand() const;
 
     RadioConfig& config_;
     Prompts& prompts_;

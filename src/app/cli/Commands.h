@@ -8,6 +8,8 @@ namespace mv627::cli {
 int readCommand(const Args& args);
 int writeCommand(const Args& args);
 int printCommand(const Args& args);
+int exportCsvCommand(const Args& args);
+int importCsvCommand(const Args& args);
 int setTestPasswordCommand(const Args& args);
 
 } // namespace mv627::cli

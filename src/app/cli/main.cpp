@@ -19,6 +19,15 @@ Commands:
   read [--port PORT] FILE.tlv     Read the radio and save its configuration to FILE.tlv.
   write [--port PORT] FILE.tlv    Open FILE.tlv and write it to the radio.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
+  export-csv FILE.tlv OUT.csv     Write channels 1 to 16 of FILE.tlv as a CSV channel list
+                                  (the column layout radio programming tools exchange).
+  import-csv IN.csv BASE.tlv OUT.tlv
+                                  Put the channels of IN.csv into the configuration of
+                                  BASE.tlv, each as the channel editor's OK stores it, and
+                                  save the result as OUT.tlv. Channels 1 to 16 that IN.csv
+                                  does not give end up empty; the test channels and the
+                                  other settings stay as BASE.tlv has them. Rows left out
+                                  are listed with their reasons.
   set-test-password [--settings FILE] [--user NAME]
                                   Set the test-mode password (read from standard input,
                                   twice when it is a terminal). Default settings file:
@@ -30,7 +39,7 @@ saved by the window's Port Setup is used.
 
 Messages go to standard error; a progress line too, when it is a terminal.
 Exit status: 0 done; 1 a check refused, the radio did not answer, the connection failed,
-the port or a file could not be used; 2 bad usage.
+the port or a file could not be used, import-csv left rows out; 2 bad usage.
 )";
 
 } // namespace mv627::cli
@@ -46,6 +55,8 @@ const Command Commands[] = {
     {"read", readCommand},
     {"write", writeCommand},
     {"print", printCommand},
+    {"export-csv", exportCsvCommand},
+    {"import-csv", importCsvCommand},
     {"set-test-password", setTestPasswordCommand},
 };
 

@@ -1,0 +1,749 @@
+#include "ChannelCsv.h"
+
+#include "TransceiverFile.h"
+#include "link/MemoryImage.h"
+#include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
+#include "model/TextRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <variant>
+
+namespace mv627::ChannelCsv {
+
+namespace {
+
+constexpr qint64 TenHzPerMHz = 100000;
+constexpr int FirstLocation = 1;
+constexpr int LastLocation = ChannelCount;
+// What the layout expects in a tone column that the tone mode does not use.
+const QString UnusedTone = QStringLiteral("88.5");
+const QString UnusedCode = QStringLiteral("023");
+const QString UnusedPolarity = QStringLiteral("NN");
+const QString UnusedCrossMode = QStringLiteral("Tone->Tone");
+const QString Arrow = QStringLiteral("->");
+const QString FmMode = QStringLiteral("FM");
+const QString NarrowFmMode = QStringLiteral("NFM");
+const QString SkipMark = QStringLiteral("S");
+
+// --- squelch tones --------------------------------------------------------------------------
+
+struct Tone {
+    enum class Kind { Off, Ctcss, Dcs } kind = Kind::Off;
+    int tenths = 0;        // CTCSS: Hz x 10
+    int code = 0;          // DCS: its three digits as they read (23 for 023)
+    bool inverted = false; // DCS polarity
+
+    bool operator==(const Tone&) const = default;
+};
+
+// The tone the radio is sent for a tone field, whatever form the field holds.
+Tone toneSent(const QString& field) {
+    const auto bytes = MemoryImage::encodeTone(field);
+    const int low = bytes[0], high = bytes[1];
+    const auto bcd = [](int b) { return (b >> 4) * 10 + (b & 0x0F); };
+    if (low == 0xFF) return {};
+    const int family = high & 0xF0;
+    if (family == MemoryImage::DcsNormalHigh || family == MemoryImage::DcsInvertedHigh)
+        return {Tone::Kind::Dcs, 0, (high & 0x0F) * 100 + bcd(low), family == MemoryImage::DcsInvertedHigh};
+    return {Tone::Kind::Ctcss, bcd(high) * 100 + bcd(low)};
+}
+
+// The text the editor's tone box holds for a tone: the tone list's own texts.
+QString toneBoxText(const Tone& t) {
+    switch (t.kind) {
+    case Tone::Kind::Off:
+        return ToneOff;
+    case Tone::Kind::Ctcss:
+        for (int i = 1; i < ToneList().size(); ++i)
+            if (!ToneList()[i].startsWith(QChar('D')) &&
+                std::llround(textValue(ToneList()[i]) * 10) == t.tenths)
+                return ToneList()[i];
+        break;
+    case Tone::Kind::Dcs:
+        return dcsToneText(t.code, t.inverted ? DcsInverted : DcsNormal);
+    }
+    return {};
+}
+
+bool isListedCode(int code) {
+    return std::any_of(DcsCodes.begin(), DcsCodes.end(),
+                       [code](int c) { return QString::number(c, 8).toInt() == code; });
+}
+
+QString tenthsText(int tenths) {
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+}
+
+QString codeText(int code) {
+    return QStringLiteral("%1").arg(code, 3, 10, QChar('0'));
+}
+
+// --- frequencies ----------------------------------------------------------------------------
+
+// A frequency as the plan gives it, and the nearest the radio can hold (10 Hz steps).
+struct Frequency {
+    double mhz = 0;
+    qint64 tenHz = 0;
+
+    // What the editor's box holds for it: a plain number without trailing zeros.
+    QString boxText() const {
+        QString t =
+            QStringLiteral("%1.%2").arg(tenHz / TenHzPerMHz).arg(tenHz % TenHzPerMHz, 5, 10, QChar('0'));
+        while (t.endsWith(QChar('0')))
+            t.chop(1);
+        if (t.endsWith(QChar('.'))) t.chop(1);
+        return t;
+    }
+    Frequency shifted(const Frequency& offset, int sign) const {
+        return {mhz + sign * offset.mhz, tenHz + sign * offset.tenHz};
+    }
+};
+
+QString mhzText(qint64 tenHz) {
+    return QStringLiteral("%1.%2").arg(tenHz / TenHzPerMHz).arg(tenHz % TenHzPerMHz * 10, 6, 10, QChar('0'));
+}
+
+std::optional<Frequency> parseMhz(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\d{1,6}(\\.\\d*)?$"));
+    if (!re.match(text).hasMatch()) return std::nullopt;
+    const double mhz = (text.endsWith(QChar('.')) ? text.chopped(1) : text).toDouble();
+    return Frequency{mhz, std::llround(mhz * TenHzPerMHz)};
+}
+
+// The frequency the radio is sent for a frequency field, in 10 Hz units; nullopt when none.
+std::optional<qint64> tenHzSent(const QString& field) {
+    const auto bytes = MemoryImage::encodeFrequency(field);
+    if (bytes[0] == 0xFF) return std::nullopt;
+    qint64 n = 0;
+    for (int i = 3; i >= 0; --i)
+        n = n * 100 + (bytes[std::size_t(i)] >> 4) * 10 + (bytes[std::size_t(i)] & 0x0F);
+    return n;
+}
+
+// The raster the editor keeps a receive frequency on: 6.25 kHz, else 5 kHz.
+QString rasterStep(qint64 tenHz) {
+    const QString onRaster = rasterCorrected(mhzText(tenHz), RasterTie::FiveKHz);
+    return std::llround(textValue(onRaster) * TenHzPerMHz) % MemoryImage::StepRaster == 0
+               ? QStringLiteral("6.25")
+               : QStringLiteral("5.00");
+}
+
+// --- export ---------------------------------------------------------------------------------
+
+struct ToneColumns {
+    QString mode;
+    QString rTone = UnusedTone, cTone = UnusedTone;
+    QString code = UnusedCode, polarity = UnusedPolarity, rxCode = UnusedCode;
+    QString crossMode = UnusedCrossMode;
+};
+
+// The simplest tone mode that says exactly what the channel sends and listens for.
+ToneColumns describeTones(const Tone& tx, const Tone& rx) {
+    using K = Tone::Kind;
+    ToneColumns c;
+    QChar txPolarity('N'), rxPolarity('N');
+    if (tx.kind == K::Off && rx.kind == K::Off) {
+        c.mode.clear();
+    } else if (tx.kind == K::Ctcss && rx.kind == K::Off) {
+        c.mode = QStringLiteral("Tone");
+        c.rTone = tenthsText(tx.tenths);
+    } else if (tx.kind == K::Ctcss && rx == tx) {
+        c.mode = QStringLiteral("TSQL");
+        c.rTone = c.cTone = tenthsText(tx.tenths);
+    } else if (tx.kind == K::Dcs && rx.kind == K::Dcs && tx.code == rx.code) {
+        c.mode = QStringLiteral("DTCS");
+        c.code = codeText(tx.code);
+        txPolarity = tx.inverted ? 'R' : 'N';
+        rxPolarity = rx.inverted ? 'R' : 'N';
+    } else {
+        c.mode = QStringLiteral("Cross");
+        QString txPart, rxPart;
+        if (tx.kind == K::Ctcss) {
+            txPart = QStringLiteral("Tone");
+            c.rTone = tenthsText(tx.tenths);
+        } else if (tx.kind == K::Dcs) {
+            txPart = QStringLiteral("DTCS");
+            c.code = codeText(tx.code);
+            txPolarity = tx.inverted ? 'R' : 'N';
+        }
+        if (rx.kind == K::Ctcss) {
+            rxPart = QStringLiteral("Tone");
+            c.cTone = tenthsText(rx.tenths);
+        } else if (rx.kind == K::Dcs) {
+            rxPart = QStringLiteral("DTCS");
+            c.rxCode = codeText(rx.code);
+            rxPolarity = rx.inverted ? 'R' : 'N';
+        }
+        c.crossMode = txPart + Arrow + rxPart;
+    }
+    c.polarity = QString(txPolarity) + rxPolarity;
+    return c;
+}
+
+// One row for channel 1..16, or nothing for an empty channel.
+std::optional<QStringList> exportRow(const RadioConfig& config, int channel) {
+    const ChannelRecord& rec = config.record(channel);
+    const auto rx = tenHzSent(rec.rxFreq());
+    if (!rx) return std::nullopt;
+    const auto tx = tenHzSent(rec.txFreq());
+
+    QString duplex;
+    qint64 offset = 0;
+    if (!tx)
+        duplex = QStringLiteral("off");
+    else if (*tx != *rx)
+        duplex = *tx > *rx ? QStringLiteral("+") : QStringLiteral("-");
+    if (tx) offset = std::abs(*tx - *rx);
+
+    // A receive-only channel sends no tone.
+    const ToneColumns tones = describeTones(tx ? toneSent(rec.txTone()) : Tone{}, toneSent(rec.rxTone()));
+    const QString mode = config.wideNarrow == Options::Narrow ? NarrowFmMode
+                         : config.wideNarrow == Options::Wide ? FmMode
+                                                              : QString();
+    const bool scanned = channel <= ScanFlagCount && config.scanFlag(channel) != 0;
+    return QStringList{QString::number(channel),
+                       QString(),
+                       mhzText(*rx),
+                       duplex,
+                       mhzText(offset),
+                       tones.mode,
+                       tones.rTone,
+                       tones.cTone,
+                       tones.code,
+                       tones.polarity,
+                       tones.rxCode,
+                       tones.crossMode,
+                       mode,
+                       rasterStep(*rx),
+                       scanned ? QString() : SkipMark,
+                       QString(),
+                       QString(),
+                       QString(),
+                       QString(),
+                       QString(),
+                       QString()};
+}
+
+QByteArray csvLine(const QStringList& fields) {
+    QStringList out;
+    for (const QString& f : fields) {
+        const bool quote = f.contains(QChar(',')) || f.contains(QChar('"')) || f.contains(QChar('\r')) ||
+                           f.contains(QChar('\n'));
+        out << (quote ? QChar('"') + QString(f).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"') : f);
+    }
+    return out.join(QChar(',')).toUtf8() + "\r\n";
+}
+
+// --- import ---------------------------------------------------------------------------------
+
+// Columns found by the header's names, in any order and letter case; a missing column reads empty.
+class Columns {
+public:
+    explicit Columns(const QStringList& header) {
+        for (int i = 0; i < header.size(); ++i)
+            if (const QString name = header[i].trimmed().toLower(); !index_.contains(name))
+                index_.insert(name, i);
+    }
+    bool has(const QString& name) const { return index_.contains(name.toLower()); }
+    QString value(const CsvRecord& row, const QString& name) const {
+        const int i = index_.value(name.toLower(), -1);
+        return i >= 0 && i < row.fields.size() ? row.fields[i].trimmed() : QString();
+    }
+
+private:
+    QHash<QString, int> index_;
+};
+
+// A row the editor's OK is to store: the texts of its boxes and what the row said about scanning
+// and Wide/Narrow.
+struct ChannelPlan {
+    int location = 0;
+    int line = 0;
+    Frequency rx, tx;
+    bool transmits = true;
+    Tone rxTone, txTone;
+    bool scanned = true;
+    QString wideNarrow; // empty: the row does not say
+    QString mode;       // as the row wrote it
+};
+
+using RowOutcome = std::variant<ChannelPlan, QString>; // the plan, or why the row is left out
+
+class RowReader {
+public:
+    RowReader(const Columns& columns, const CsvRecord& row) : c_(columns), row_(row) {}
+
+    RowOutcome read(int location) {
+        ChannelPlan p;
+        p.location = location;
+        p.line = row_.line;
+        QString why;
+        if (!readFrequencies(p, why) || !readTones(p, why) || !readModeAndSkip(p, why)) return why;
+        return p;
+    }
+
+private:
+    QString value(const char* column) const { return c_.value(row_, QLatin1String(column)); }
+
+    bool readFrequencies(ChannelPlan& p, QString& why) const {
+        const QString freq = value("Frequency");
+        const auto rx = parseMhz(freq);
+        if (!rx) {
+            why = QStringLiteral("Frequency \"%1\" is no frequency in MHz").arg(freq);
+            return false;
+        }
+        p.rx = *rx;
+        const QString duplex = value("Duplex").toLower();
+        const QString offsetText = value("Offset");
+        std::optional<Frequency> offset = offsetText.isEmpty() ? Frequency{} : parseMhz(offsetText);
+        if (duplex.isEmpty() || duplex == QLatin1String("off")) {
+            p.tx = p.rx;
+            p.transmits = duplex.isEmpty();
+            return true;
+        }
+        if (duplex != QLatin1String("+") && duplex != QLatin1String("-") &&
+            duplex != QLatin1String("split")) {
+            why = QStringLiteral("Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\", \"off\"")
+                      .arg(value("Duplex"));
+            return false;
+        }
+        if (!offset) {
+            why = QStringLiteral("Offset \"%1\" is no frequency in MHz").arg(offsetText);
+            return false;
+        }
+        p.tx = duplex == QLatin1String("split")
+                   ? *offset
+                   : p.rx.shifted(*offset, duplex == QLatin1String("+") ? 1 : -1);
+        if (p.tx.tenHz <= 0) {
+            why = QStringLiteral("Duplex \"%1\" with Offset %2 leaves no transmit frequency")
+                      .arg(duplex, offsetText);
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Tone> ctcss(const char* column, QString& why) const {
+        static const QRegularExpression re(QStringLiteral("^(\\d{1,3})(?:\\.(\\d*))?$"));
+        const QString text = value(column);
+        const auto m = re.match(text);
+        if (!m.hasMatch()) {
+            why = QStringLiteral("%1 \"%2\" is no tone in Hz").arg(QLatin1String(column), text);
+            return std::nullopt;
+        }
+        const QString frac = m.captured(2);
+        const Tone t{Tone::Kind::Ctcss,
+                     m.captured(1).toInt() * 10 + (frac.isEmpty() ? 0 : frac[0].digitValue())};
+        const bool tenthsOnly = std::all_of(frac.begin() + std::min<qsizetype>(1, frac.size()), frac.end(),
+                                            [](QChar c) { return c == QChar('0'); });
+        if (!tenthsOnly || toneBoxText(t).isEmpty()) {
+            why = QStringLiteral("CTCSS %1 Hz is not a tone of this radio").arg(text);
+            return std::nullopt;
+        }
+        return t;
+    }
+
+    std::optional<Tone> dcs(const char* column, int polarityLetter, QString& why) const {
+        static const QRegularExpression codeRe(QStringLiteral("^\\d{1,3}$"));
+        static const QRegularExpression polarityRe(QStringLiteral("^[NR]{2}$"));
+        // Tools that write only the transmit code leave the receive code to it.
+        const char* col = c_.has(QLatin1String(column)) ? column : "DtcsCode";
+        const QString text = value(col);
+        if (!codeRe.match(text).hasMatch()) {
+            why = QStringLiteral("%1 \"%2\" is no DCS code").arg(QLatin1String(col), text);
+            return std::nullopt;
+        }
+        if (!isListedCode(text.toInt())) {
+            why = QStringLiteral("DCS code %1 is not a code of this radio").arg(codeText(text.toInt()));
+            return std::nullopt;
+        }
+        QString polarity = value("DtcsPolarity").toUpper();
+        if (polarity.isEmpty()) polarity = UnusedPolarity;
+        if (!polarityRe.match(polarity).hasMatch()) {
+            why = QStringLiteral("DtcsPolarity \"%1\" is not two letters N or R").arg(value("DtcsPolarity"));
+            return std::nullopt;
+        }
+        return Tone{Tone::Kind::Dcs, 0, text.toInt(), polarity[polarityLetter] == QChar('R')};
+    }
+
+    // One side of a cross mode: "", "Tone" or "DTCS".
+    bool crossSide(const QString& side, bool transmit, Tone& tone, QString& why) const {
+        std::optional<Tone> t = Tone{};
+        if (side == QLatin1String("tone"))
+            t = transmit ? ctcss("rToneFreq", why) : ctcss("cToneFreq", why);
+        else if (side == QLatin1String("dtcs"))
+            t = transmit ? dcs("DtcsCode", 0, why) : dcs("RxDtcsCode", 1, why);
+        else if (!side.isEmpty())
+            t.reset();
+        if (t) tone = *t;
+        return t.has_value();
+    }
+
+    bool readTones(ChannelPlan& p, QString& why) const {
+        const QString mode = value("Tone").toLower();
+        std::optional<Tone> t;
+        if (mode.isEmpty()) return true;
+        if (mode == QLatin1String("tone")) {
+            if (!(t = ctcss("rToneFreq", why))) return false;
+            p.txTone = *t;
+        } else if (mode == QLatin1String("tsql")) {
+            if (!(t = ctcss("cToneFreq", why))) return false;
+            p.txTone = p.rxTone = *t;
+        } else if (mode == QLatin1String("dtcs")) {
+            if (!(t = dcs("DtcsCode", 0, why))) return false;
+            p.txTone = *t;
+            p.rxTone = *dcs("DtcsCode", 1, why);
+        } else if (mode == QLatin1String("tsql-r") || mode == QLatin1String("dtcs-r")) {
+            why = QStringLiteral("reverse squelch (%1) is not a mode of this radio").arg(value("Tone"));
+            return false;
+        } else if (mode == QLatin1String("cross")) {
+            const QString cross = c_.has(QStringLiteral("CrossMode")) ? value("CrossMode") : UnusedCrossMode;
+            const QStringList sides = cross.toLower().split(Arrow);
+            const bool known = sides.size() == 2 && !(sides[0].isEmpty() && sides[1].isEmpty());
+            if (!known || !crossSide(sides[0], true, p.txTone, why) ||
+                !crossSide(sides[1], false, p.rxTone, why)) {
+                if (why.isEmpty())
+                    why = QStringLiteral("CrossMode \"%1\" is not a cross mode this radio knows").arg(cross);
+                return false;
+            }
+        } else {
+            why = QStringLiteral("Tone \"%1\" is not a tone mode this radio knows").arg(value("Tone"));
+            return false;
+        }
+        return true;
+    }
+
+    bool readModeAndSkip(ChannelPlan& p, QString& why) const {
+        p.mode = value("Mode");
+        const QString mode = p.mode.toUpper();
+        if (mode == FmMode)
+            p.wideNarrow = Options::Wide;
+        else if (mode == NarrowFmMode)
+            p.wideNarrow = Options::Narrow;
+        else if (!mode.isEmpty()) {
+            why = QStringLiteral("Mode \"%1\" is not a mode of this radio (FM or NFM)").arg(p.mode);
+            return false;
+        }
+        const QString skip = value("Skip").toUpper();
+        if (!skip.isEmpty() && skip != SkipMark) {
+            why = QStringLiteral("Skip \"%1\" is neither \"\" nor \"S\"").arg(value("Skip"));
+            return false;
+        }
+        p.scanned = skip.isEmpty();
+        return true;
+    }
+
+    const Columns& c_;
+    const CsvRecord& row_;
+};
+
+bool isBlankRecord(const CsvRecord& r) {
+    return std::all_of(r.fields.begin(), r.fields.end(),
+                       [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+QString rowName(int location, int line) {
+    return QStringLiteral("Location %1 (line %2)").arg(location).arg(line);
+}
+
+// "17-20, 25"
+QString numberRanges(QList<qint64> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(numbers[i])
+                         : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// The band check of the editor's OK, as a reason instead of a warning.
+QString outOfBand(const ChannelPlan& p, const Band& band) {
+    const auto outside = [&band](const Frequency& f) {
+        return checkInBand(f.boxText(), band.lower, band.upper).warnings > 0;
+    };
+    const QString where = QStringLiteral("outside the radio band %1").arg(QLatin1String(band.label));
+    if (outside(p.rx)) return QStringLiteral("%1 MHz is %2").arg(plainNumber(p.rx.mhz), where);
+    if (p.transmits && outside(p.tx))
+        return QStringLiteral("transmit frequency %1 MHz is %2").arg(plainNumber(p.tx.mhz), where);
+    return {};
+}
+
+bool isOn(const QString& flag) {
+    return shownText(flag) == FlagYes;
+}
+
+// Stores a plan through the editor's OK; notes what the editor's corrections changed.
+void storePlan(const ChannelPlan& p, const ChannelRecord& replaced, ConfigurationRules& rules,
+               QStringList& notes) {
+    EditorContents boxes;
+    boxes.rxFreq = p.rx.boxText();
+    boxes.txFreq = p.transmits ? p.tx.boxText() : QString();
+    boxes.rxTone = toneBoxText(p.rxTone);
+    boxes.txTone = p.transmits ? toneBoxText(p.txTone) : QString();
+    const bool wasEmpty = replaced.isEmpty();
+    boxes.busyLock = !wasEmpty && isOn(replaced.busyLock());
+    boxes.shift = !wasEmpty && isOn(replaced.shift());
+    rules.storeEditedChannel(p.location, boxes);
+
+    const ChannelRecord& rec = rules.config().record(p.location);
+    const auto moved = [](const Frequency& wanted, const QString& stored) {
+        return std::fabs(textValue(stored) - wanted.mhz) > 1e-9;
+    };
+    if (moved(p.rx, rec.rxFreq()))
+        notes << QStringLiteral("%1: %2 MHz is off the channel raster; stored as %3")
+                     .arg(rowName(p.location, p.line), plainNumber(p.rx.mhz), trimmedText(rec.rxFreq()));
+    if (p.transmits && moved(p.tx, rec.txFreq()))
+        notes << QStringLiteral("%1: transmit frequency %2 MHz is off the channel raster; stored as %3")
+                     .arg(rowName(p.location, p.line), plainNumber(p.tx.mhz), trimmedText(rec.txFreq()));
+}
+
+} // namespace
+
+// --- CSV text -------------------------------------------------------------------------------
+
+QList<CsvRecord> parseRecords(const QString& text) {
+    QList<CsvRecord> records;
+    CsvRecord record{{}, 1};
+    QString field;
+    int line = 1;
+    bool inQuotes = false;
+    bool pending = false; // read something since the last record ended
+    const qsizetype n = text.size();
+    const auto next = [&](qsizetype i) { return i + 1 < n ? text[i + 1] : QChar(); };
+    const auto endRecord = [&] {
+        record.fields << field;
+        field.clear();
+        records << record;
+        record = CsvRecord{{}, line};
+        pending = false;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        pending = true;
+        if (inQuotes) {
+            if (c == QChar('"') && next(i) == QChar('"')) {
+                field += text[++i];
+            } else if (c == QChar('"')) {
+                inQuotes = false;
+            } else {
+                if (c == QChar('\n') || (c == QChar('\r') && next(i) != QChar('\n'))) ++line;
+                field += c;
+            }
+        } else if (c == QChar('"') && field.trimmed().isEmpty()) {
+            field.clear(); // blanks before the opening quote are no part of the field
+            inQuotes = true;
+        } else if (c == QChar(',')) {
+            record.fields << field;
+            field.clear();
+        } else if (c == QChar('\r') || c == QChar('\n')) {
+            if (c == QChar('\r') && next(i) == QChar('\n')) ++i;
+            ++line;
+            endRecord();
+        } else {
+            field += c;
+        }
+    }
+    if (pending) endRecord();
+    return records;
+}
+
+// --- export ---------------------------------------------------------------------------------
+
+QByteArray bytes(const RadioConfig& config) {
+    QByteArray out = csvLine(columns());
+    for (int c = FirstLocation; c <= LastLocation; ++c)
+        if (const auto row = exportRow(config, c)) out += csvLine(*row);
+    return out;
+}
+
+bool write(const QString& path, const RadioConfig& config, QString* error) {
+    return TransceiverFile::writeBytes(path, bytes(config), error);
+}
+
+// --- import ---------------------------------------------------------------------------------
+
+QStringList ImportResult::summary() const {
+    if (!taken()) return {failure};
+    if (skipped.isEmpty() && notes.isEmpty()) return {};
+    QStringList out{imported == 1 ? QStringLiteral("1 channel imported.")
+                                  : QStringLiteral("%1 channels imported.").arg(imported)};
+    if (!skipped.isEmpty()) out << QStringLiteral("Rows left out:");
+    for (const QString& s : skipped)
+        out << QStringLiteral("  ") + s;
+    if (!notes.isEmpty()) out << QStringLiteral("Notes:");
+    for (const QString& s : notes)
+        out << QStringLiteral("  ") + s;
+    return out;
+}
+
+ImportResult apply(const QByteArray& data, ConfigurationRules& rules) {
+    ImportResult result;
+    QString text = QString::fromUtf8(data);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    QList<CsvRecord> records = parseRecords(text);
+    records.removeIf(isBlankRecord);
+    const Columns columns(records.isEmpty() ? QStringList() : records.first().fields);
+    if (!columns.has(QStringLiteral("Location")) || !columns.has(QStringLiteral("Frequency"))) {
+        result.failure = QStringLiteral(
+            "This file is no channel list: its first line does not name the columns Location and Frequency.");
+        return result;
+    }
+
+    RadioConfig& config = rules.config();
+    const Band& band = rules.editedBand();
+    std::array<std::optional<ChannelPlan>, ChannelCount> plans;
+    QList<qint64> outside;
+    qsizetype outsideAt = -1;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const CsvRecord& row = records[i];
+        const QString locationText = columns.value(row, QStringLiteral("Location"));
+        bool ok = false;
+        const qint64 location = locationText.toLongLong(&ok);
+        if (!ok) {
+            result.skipped << QStringLiteral("Line %1: Location \"%2\" is no channel number")
+                                  .arg(row.line)
+                                  .arg(locationText);
+            continue;
+        }
+        if (location < FirstLocation || location > LastLocation) {
+            if (outsideAt < 0) {
+                outsideAt = result.skipped.size();
+                result.skipped << QString();
+            }
+            outside << location;
+            continue;
+        }
+        const int c = int(location);
+        RowOutcome outcome = RowReader(columns, row).read(c);
+        if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
+            if (const QString why = outOfBand(*plan, band); !why.isEmpty()) outcome = why;
+        }
+        if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
+            auto& slot = plans[std::size_t(c - 1)];
+            if (slot)
+                result.skipped << QStringLiteral("%1: channel %2 is already given in line %3")
+                                      .arg(rowName(c, row.line))
+                                      .arg(c)
+                                      .arg(slot->line);
+            else
+                slot = *plan;
+        } else {
+            result.skipped << QStringLiteral("%1: %2").arg(rowName(c, row.line), std::get<QString>(outcome));
+        }
+    }
+    if (outsideAt >= 0)
+        result.skipped[outsideAt] =
+            QStringLiteral("%1 %2: this radio has channels %3 to %4 only")
+                .arg(outside.size() == 1 ? QStringLiteral("Location") : QStringLiteral("Locations"),
+                     numberRanges(outside))
+                .arg(FirstLocation)
+                .arg(LastLocation);
+
+    // Everything the plan keeps is decided: now change the configuration.
+    const QString priorityBefore = config.priorityChannel;
+    const std::array<ChannelRecord, RecordCount> before = config.channels;
+    for (int c = FirstLocation; c <= LastLocation; ++c) {
+        const auto& plan = plans[std::size_t(c - 1)];
+        if (!plan) {
+            // An empty channel stays exactly as it is, so a round trip changes nothing.
+            if (config.record(c).isEmpty()) continue;
+            rules.setScanFlag(c, 0);
+            config.record(c).clear();
+            continue;
+        }
+        storePlan(*plan, before[std::size_t(c - 1)], rules, result.notes);
+        ++result.imported;
+        if (c <= ScanFlagCount)
+            rules.setScanFlag(c, plan->scanned ? 1 : 0);
+        else if (plan->scanned)
+            result.notes << QStringLiteral("%1: channel %2 cannot be in the scan list")
+                                .arg(rowName(c, plan->line))
+                                .arg(c);
+    }
+
+    // Wide/Narrow is one setting for the whole radio: the first row that names it decides.
+    const ChannelPlan* decider = nullptr;
+    for (const auto& plan : plans)
+        if (plan && !plan->wideNarrow.isEmpty() && (!decider || plan->line < decider->line)) decider = &*plan;
+    const bool mixed = std::any_of(plans.begin(), plans.end(), [decider](const auto& plan) {
+        return plan && !plan->wideNarrow.isEmpty() && plan->wideNarrow != decider->wideNarrow;
+    });
+    if (decider) config.wideNarrow = decider->wideNarrow;
+    if (mixed)
+        result.notes << QStringLiteral(
+                            "Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the "
+                            "whole radio; the first row's \"%1\", in line %2, sets \"%3\"")
+                            .arg(decider->mode)
+                            .arg(decider->line)
+                            .arg(decider->wideNarrow);
+    if (config.priorityChannel != priorityBefore)
+        result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
+                            .arg(priorityBefore, config.priorityChannel);
+    return result;
+}
+
+ImportResult import(const QString& path, ConfigurationRules& rules) {
+    ImportResult result;
+    const QFileInfo info(path);
+    QFile file(path);
+    // A named pipe or a device could keep the open or the read waiting for good.
+    if (!info.isFile())
+        result.failure = QStringLiteral("The file could not be read: %1\n%2")
+                             .arg(QDir::toNativeSeparators(path),
+                                  info.exists() ? QStringLiteral("it is no regular file")
+                                                : QStringLiteral("No such file or directory"));
+    else if (info.size() > MaxReadBytes)
+        result.failure = QStringLiteral("The file is too large for a channel list: %1")
+                             .arg(QDir::toNativeSeparators(path));
+    else if (!file.open(QIODevice::ReadOnly))
+        result.failure = QStringLiteral("The file could not be read: %1\n%2")
+                             .arg(QDir::toNativeSeparators(path), file.errorString());
+    if (!result.taken()) return result;
+    return apply(file.read(MaxReadBytes), rules);
+}
+
+// --- the window's commands ------------------------------------------------------------------
+
+void exportCommand(Prompts& prompts, const RadioConfig& config) {
+    const auto path = prompts.saveFileName(ExportTitle, DialogFilter);
+    if (!path) return;
+    QString reason;
+    if (!write(*path, config, &reason))
+        prompts.message(TransceiverFile::saveFailText(*path, reason), MessageTitle::System,
+                        Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+void importCommand(Prompts& prompts, MainWindowState& state) {
+    const auto path = prompts.openFileName(ImportTitle, DialogFilter);
+    if (!path) return;
+    const ImportResult result = import(*path, state.rules());
+    if (result.taken()) state.showOpenedFile();
+    QStringList lines = result.summary();
+    if (lines.isEmpty()) return;
+    // A message box taller than the screen cannot be read or closed.
+    constexpr qsizetype MaxLines = 30;
+    if (lines.size() > MaxLines) {
+        const qsizetype more = lines.size() - (MaxLines - 1);
+        lines.resize(MaxLines - 1);
+        lines << QStringLiteral("  ... and %1 more lines").arg(more);
+    }
+    prompts.message(lines.join(QChar('\n')), ImportTitle,
+                    result.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning,
+                    Prompts::Buttons::Ok);
+}
+
+} // namespace mv627::ChannelCsv
