@@ -35,7 +35,10 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -242,10 +245,29 @@ void MainWindow::buildMenus() {
     aboutAction_ = add(help, QStringLiteral("About(&A)...."), "help2", QKeySequence(), &MainWindow::onAbout);
 }
 
+namespace {
+
+// Holds the window's controls at their full size; only a screen too small for the smallest scale
+// at which every caption fits makes the window smaller than them, and then they scroll.
+class WholeContentArea : public QScrollArea {
+public:
+    explicit WholeContentArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignCenter);
+    }
+    QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override { return {}; }
+};
+
+} // namespace
+
 void MainWindow::buildLayout() {
     using Fit = TwipLayout::Fit;
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    contentArea_ = new WholeContentArea(this);
+    contentArea_->setObjectName(QStringLiteral("ContentArea"));
+    auto* central = new QWidget;
+    contentArea_->setWidget(central);
+    setCentralWidget(contentArea_);
 
     QGroupBox* top = places_.place(frame(central, QString(), "TopBar"), Place::TopBar);
     toolBar_ = places_.place(named(new QToolBar(top), "Toolbar1"), Place::Toolbar);
@@ -500,32 +522,45 @@ void MainWindow::applyScale(double pixelsPerTwip) {
     for (QWidget* w : std::initializer_list<QWidget*>{progressBar_, statusLabel_})
         w->move(w->x(), w->y() + growth);
 
-    centralWidget()->setFixedSize(scale.px(Place::ClientWidth),
-                                  progressBar_->geometry().bottom() + 1 + scale.px(Place::BottomMargin));
-    adjustSize();
+    contentArea_->widget()->setFixedSize(scale.px(Place::ClientWidth), progressBar_->geometry().bottom() + 1 +
+                                                                           scale.px(Place::BottomMargin));
+    resize(sizeHint());
 }
 
 void MainWindow::placeOn(const QRect& available) {
+    const auto frameMargins = [&] { return frameGeometry().size() - size(); };
     const auto fits = [&](double pixelsPerTwip) {
         applyScale(pixelsPerTwip);
-        const QSize frame = frameGeometry().size();
+        const QSize frame = size() + frameMargins();
         return frame.width() <= available.width() && frame.height() <= available.height();
     };
     const double preferred = places_.scaleFor(font()).pixelsPerTwip();
     const double smallest = places_.fittingPixelsPerTwip();
-    if (!fits(preferred) && smallest < preferred) {
+    if (!fits(preferred)) {
         // The largest scale that fits, found by halving; where even the smallest at which every
-        // caption fits is too large, that one (the window then keeps its title bar on the area).
-        double low = smallest, high = preferred;
+        // caption fits is too large, that one, in a window as large as the area with the
+        // controls scrolling in it.
+        double low = std::min(smallest, preferred), high = preferred;
         if (fits(low)) {
             for (int i = 0; i < 12; ++i) {
                 const double middle = (low + high) / 2;
                 (fits(middle) ? low : high) = middle;
             }
+            applyScale(low);
+        } else {
+            const QSize room = available.size() - frameMargins();
+            const QSize whole = size();
+            // A scroll bar that one direction needs takes room from the other, where there is some.
+            const int barWidth = contentArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            QSize shown = whole.boundedTo(room);
+            if (shown.height() < whole.height())
+                shown.setWidth(std::min(room.width(), whole.width() + barWidth));
+            if (shown.width() < whole.width())
+                shown.setHeight(std::min(room.height(), whole.height() + barWidth));
+            resize(shown);
         }
-        applyScale(low);
     }
-    move(centredOn(frameGeometry().size(), available));
+    move(centredOn(size() + frameMargins(), available));
     if (!frameKnown_) placedOn_ = available;
 }
 

@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QToolBar;
 class QTreeWidget;
 
@@ -56,8 +57,8 @@ public:
     void setStatusText(const QString& text) override;
 
     // Draws the window at its font's scale, or smaller where the available area cannot hold it
-    // (never so small that a caption no longer fits), and centres it on the area. A window
-    // manager's frame counts once the window has been shown.
+    // (never so small that a caption no longer fits, the controls scrolling instead), and centres
+    // it on the area. A window manager's frame counts once the window has been shown.
     void placeOn(const QRect& available);
     // The scale the window is drawn at.
     double pixelsPerTwip() const { return pixelsPerTwip_; }
@@ -107,6 +108,8 @@ private:
     // The area the window was placed on, until the window manager's frame is known.
     QRect placedOn_;
     bool frameKnown_ = false;
+    // Holds every control; they scroll only on a screen too small for them.
+    QScrollArea* contentArea_ = nullptr;
 
     // --- the settings panels ---------------------------------------------------------------
     QToolBar* toolBar_ = nullptr;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -186,35 +187,38 @@ private slots:
     void mainWindowOnTheScreen_data() {
         QTest::addColumn<double>("points");
         QTest::addColumn<QRect>("available");
-        QTest::addColumn<bool>("fits");
-        QTest::newRow("1366 x 768, 9 pt") << 9.0 << QRect(0, 0, 1366, 768) << true;
-        QTest::newRow("1366 x 768, 11 pt") << 11.0 << QRect(0, 0, 1366, 768) << true;
-        QTest::newRow("1366 x 768 at 125 %, 9 pt") << 9.0 << QRect(0, 0, 1093, 614) << true;
-        QTest::newRow("below a panel, 9 pt") << 9.0 << QRect(70, 32, 1296, 736) << true;
-        QTest::newRow("1024 x 600, 11 pt: too small") << 11.0 << QRect(0, 0, 1024, 600) << false;
-        QTest::newRow("800 x 600, 14 pt: too small") << 14.0 << QRect(0, 0, 800, 600) << false;
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1366 x 768, 9 pt") << 9.0 << QRect(0, 0, 1366, 768) << false;
+        QTest::newRow("1366 x 768, 11 pt") << 11.0 << QRect(0, 0, 1366, 768) << false;
+        QTest::newRow("1366 x 768 at 125 %, 9 pt") << 9.0 << QRect(0, 0, 1093, 614) << false;
+        QTest::newRow("below a panel, 9 pt") << 9.0 << QRect(70, 32, 1296, 736) << false;
+        QTest::newRow("125 % under a panel and a title bar, 9 pt") << 9.0 << QRect(0, 22, 1093, 570) << true;
+        QTest::newRow("1024 x 600, 11 pt: too small") << 11.0 << QRect(0, 0, 1024, 600) << true;
+        QTest::newRow("800 x 600, 14 pt: too small") << 14.0 << QRect(0, 0, 800, 600) << true;
     }
     void mainWindowOnTheScreen() {
         QFETCH(double, points);
         QFETCH(QRect, available);
-        QFETCH(bool, fits);
+        QFETCH(bool, scrolls);
         useFont(points);
         MainWindow form(*link_, session_, prompts_);
         form.placeOn(available);
         const QRect frame = form.frameGeometry();
         QVERIFY(form.pixelsPerTwip() <= TwipScale::forFont(QApplication::font()).pixelsPerTwip());
-        if (fits) {
-            QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
-                                                               .arg(frame.width())
-                                                               .arg(frame.height())
-                                                               .arg(frame.x())
-                                                               .arg(frame.y())));
-            QVERIFY((frame.center() - available.center()).manhattanLength() <= 2);
-        } else {
-            // Its title bar stays on the area, and no caption gives way.
-            QVERIFY(frame.width() > available.width() || frame.height() > available.height());
-            QVERIFY(frame.left() >= available.left() && frame.top() >= available.top());
-        }
+        // The whole window is on the area, centred; where the controls need more room than the
+        // area has, they scroll rather than give up a caption's room.
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())));
+        QVERIFY((frame.center() - available.center()).manhattanLength() <= 2);
+        auto* area = form.findChild<QScrollArea*>(QStringLiteral("ContentArea"));
+        QVERIFY(area);
+        form.show();
+        QCOMPARE(area->viewport()->width() < area->widget()->width() ||
+                     area->viewport()->height() < area->widget()->height(),
+                 scrolls);
         showLongestTexts(form);
         form.show();
         const QStringList problems = misfits(form);
