@@ -524,18 +524,22 @@ void MainWindow::applyScale(double pixelsPerTwip) {
 
     contentArea_->widget()->setFixedSize(scale.px(Place::ClientWidth), progressBar_->geometry().bottom() + 1 +
                                                                            scale.px(Place::BottomMargin));
+    contentArea_->updateGeometry();
     resize(sizeHint());
 }
 
 void MainWindow::placeOn(const QRect& available) {
-    const auto frameMargins = [&] { return frameGeometry().size() - size(); };
+    // A shown window takes a new size only when the window system confirms it: the sizes here
+    // are what the window asks for.
+    const auto frameMargins = [&] { return frameGeometry().size() - geometry().size(); };
     const auto fits = [&](double pixelsPerTwip) {
         applyScale(pixelsPerTwip);
-        const QSize frame = size() + frameMargins();
+        const QSize frame = sizeHint() + frameMargins();
         return frame.width() <= available.width() && frame.height() <= available.height();
     };
     const double preferred = places_.scaleFor(font()).pixelsPerTwip();
     const double smallest = places_.fittingPixelsPerTwip();
+    QSize shown;
     if (!fits(preferred)) {
         // The largest scale that fits, found by halving; where even the smallest at which every
         // caption fits is too large, that one, in a window as large as the area with the
@@ -549,10 +553,10 @@ void MainWindow::placeOn(const QRect& available) {
             applyScale(low);
         } else {
             const QSize room = available.size() - frameMargins();
-            const QSize whole = size();
+            const QSize whole = sizeHint();
             // A scroll bar that one direction needs takes room from the other, where there is some.
             const int barWidth = contentArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            QSize shown = whole.boundedTo(room);
+            shown = whole.boundedTo(room);
             if (shown.height() < whole.height())
                 shown.setWidth(std::min(room.width(), whole.width() + barWidth));
             if (shown.width() < whole.width())
@@ -560,7 +564,8 @@ void MainWindow::placeOn(const QRect& available) {
             resize(shown);
         }
     }
-    move(centredOn(size() + frameMargins(), available));
+    if (shown.isEmpty()) shown = sizeHint();
+    move(centredOn(shown + frameMargins(), available));
     if (!frameKnown_) placedOn_ = available;
 }
 
