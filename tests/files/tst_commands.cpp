@@ -5,10 +5,13 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/QtPrompts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -123,6 +126,18 @@ private slots:
         QCOMPARE(m.buttons, Prompts::Buttons::Ok);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    // The filter's description already names its pattern: the dialogs show it once and filter by it.
+    void dialogFilterShownOnce() {
+        QCOMPARE(QtPrompts::qtFilter(TF::DialogFilter), QStringLiteral("Transceiver file(*.tlv)"));
+        QCOMPARE(QtPrompts::qtFilter(QStringLiteral("Pictures|*.png")), QStringLiteral("Pictures (*.png)"));
+        QFileDialog dialog(nullptr, TF::OpenTitle, QString(), QtPrompts::qtFilter(TF::DialogFilter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Transceiver file(*.tlv)")});
+        QFileSystemModel* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("*.tlv")});
     }
 
     void openShowsTheFile() {
