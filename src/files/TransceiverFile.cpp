@@ -75,13 +75,14 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
     return ok;
 }
 
-void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
+bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
     const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
-    if (!path) return;
+    if (!path) return false;
     QString reason;
-    if (!write(*path, config, &reason))
-        prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
-                        Prompts::Buttons::Ok);
+    if (write(*path, config, &reason)) return true;
+    prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
+                    Prompts::Buttons::Ok);
+    return false;
 }
 
 std::optional<QString> FieldReader::next() {

@@ -80,9 +80,10 @@ bool apply(const QByteArray& data, MainWindowState& state);
 bool open(const QString& path, MainWindowState& state);
 
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
-// message on failure. Save and Save As differ only in the dialog's title.
+// message on failure. An opened file leaves the configuration kept. Save and Save As differ only
+// in the dialog's title; true when the file was saved.
 void openCommand(Prompts& prompts, MainWindowState& state);
-void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
+bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile
 } // namespace mv627

@@ -129,8 +129,11 @@ bool open(const QString& path, MainWindowState& state) {
 void openCommand(Prompts& prompts, MainWindowState& state) {
     const auto path = prompts.openFileName(OpenTitle, DialogFilter);
     if (!path) return;
-    if (!open(*path, state))
+    if (!open(*path, state)) {
         prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        return;
+    }
+    state.markKept();
 }
 
 } // namespace mv627::TransceiverFile

@@ -525,27 +525,50 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unsavedChangesSettled()) {
+        event->ignore();
+        return;
+    }
     link_.close();
     event->accept();
 }
 
+bool MainWindow::unsavedChangesSettled() {
+    if (!state_.hasUnsavedChanges()) return true;
+    switch (prompts_.message(UnsavedChangesQuestion, MessageTitle::Confirm, Prompts::Icon::Warning,
+                             Prompts::Buttons::SaveDiscardCancel)) {
+    case Prompts::Answer::Save:
+        return save(TransceiverFile::SaveTitle);
+    case Prompts::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::save(const QString& dialogTitle) {
+    if (!TransceiverFile::saveCommand(prompts_, state_.config(), dialogTitle)) return false;
+    state_.markKept();
+    return true;
+}
+
 void MainWindow::onExit() {
-    emit exitRequested();
+    if (unsavedChangesSettled()) emit exitRequested();
 }
 
 void MainWindow::onNew() {
-    state_.newConfiguration();
+    if (unsavedChangesSettled()) state_.newConfiguration();
 }
 
 // Commands built by their own parts of the tool.
 void MainWindow::onOpen() {
-    TransceiverFile::openCommand(prompts_, state_);
+    if (unsavedChangesSettled()) TransceiverFile::openCommand(prompts_, state_);
 }
 void MainWindow::onSave() {
-    TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveTitle);
+    save(TransceiverFile::SaveTitle);
 }
 void MainWindow::onSaveAs() {
-    TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveAsTitle);
+    save(TransceiverFile::SaveAsTitle);
 }
 void MainWindow::onPrint() {
     QStringList chl;
@@ -557,10 +580,10 @@ void MainWindow::onPrint() {
     printReport(printer, state_.config(), chl);
 }
 void MainWindow::onRead() {
-    ReadFromRadio(link_, state_, prompts_, *this);
+    if (unsavedChangesSettled()) ReadFromRadio(link_, state_, prompts_, *this);
 }
 void MainWindow::onWrite() {
-    WriteToRadio(link_, state_.config(), prompts_, *this);
+    if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
 }
 void MainWindow::onTest() {
     runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath());

@@ -26,6 +26,11 @@ class QTreeWidget;
 
 namespace mv627 {
 
+// The question before New, Open, Read, Exit or the close box would drop unsaved changes.
+inline const QString UnsavedChangesQuestion =
+    QStringLiteral("The configuration has changed since it was last opened, saved, read or written.\n"
+                   "Do you want to save the changes?");
+
 class HelpWindow;
 class Prompts;
 class SerialLink;
@@ -78,6 +83,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Asks before unsaved changes would be lost: Save (through the Save dialog), Discard or
+    // Cancel. true when the command may go on; a cancelled or failed Save counts as Cancel.
+    bool unsavedChangesSettled();
+    bool save(const QString& dialogTitle);
     void buildMenus();
     void buildLayout();
     void load();
