@@ -104,8 +104,12 @@ bool preparePort(SerialLink& link, const QString& port) {
 }
 
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    return openFile(TransceiverFile::load(path).value_or(QByteArray()), config, prompts);
+}
+
+bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     ConfigurationRules rules(config, prompts);
-    if (TransceiverFile::open(path, rules)) return true;
+    if (TransceiverFile::apply(data, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
 }

@@ -75,6 +75,8 @@ bool preparePort(SerialLink& link, const QString& port);
 // The file over the start configuration, through the same rules as the window's Open, without a
 // window; another model's file is refused with the window's message.
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
+// The same for a file's data already read (TransceiverFile::load).
+bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
 
 int exitFor(TransferOutcome outcome);
 

@@ -1,5 +1,6 @@
 #include "CliSupport.h"
 #include "Commands.h"
+#include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 
@@ -13,7 +14,14 @@ int writeCommand(const Args& a) {
     StderrPrompts prompts;
     ProgressLine view;
     RadioConfig config;
-    if (!openFile(a.positional[0], config, prompts)) return ExitFailed;
+    const QString& path = a.positional[0];
+    const QByteArray data = TransceiverFile::load(path).value_or(QByteArray());
+    if (!openFile(data, config, prompts)) return ExitFailed;
+    // What a cut file leaves out would be written as the start configuration's empty channels.
+    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
+        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
+        return ExitFailed;
+    }
     if (const auto refusal = checkBeforeWrite(config)) {
         prompts.warn(refusal->text, refusal->title);
         return ExitFailed;
