@@ -4,6 +4,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "files/ReadBackup.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
@@ -29,6 +30,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -510,6 +512,12 @@ void MainWindow::showState() {
 
 void MainWindow::setWindowEnabled(bool enabled) {
     setEnabled(enabled);
+    if (enabled == !waitCursor_) return;
+    waitCursor_ = !enabled;
+    if (waitCursor_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 void MainWindow::setProgressRange(int minimum, int maximum) {
     progressBar_->setRange(minimum, maximum);
@@ -525,7 +533,8 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsavedChangesSettled()) {
+    // Closing the port mid-transfer would leave the radio half written.
+    if (portBusy_ || !unsavedChangesSettled()) {
         event->ignore();
         return;
     }
@@ -553,7 +562,14 @@ bool MainWindow::save(const QString& dialogTitle) {
 }
 
 void MainWindow::onExit() {
-    if (unsavedChangesSettled()) emit exitRequested();
+    if (!portBusy_ && unsavedChangesSettled()) emit exitRequested();
+}
+
+void MainWindow::runOnPort(const std::function<void()>& command) {
+    if (portBusy_) return;
+    portBusy_ = true;
+    const auto done = qScopeGuard([this] { portBusy_ = false; });
+    command();
 }
 
 void MainWindow::onNew() {
@@ -580,17 +596,25 @@ void MainWindow::onPrint() {
     printReport(printer, state_.config(), chl);
 }
 void MainWindow::onRead() {
-    if (unsavedChangesSettled()) ReadFromRadio(link_, state_, prompts_, *this);
+    runOnPort([this] {
+        if (!unsavedChangesSettled()) return;
+        if (ReadFromRadio(link_, state_, prompts_, *this) != TransferOutcome::Done) return;
+        // The read itself succeeded whatever becomes of its copy: a failure is only mentioned.
+        QString error;
+        if (!ReadBackup::write(state_.config(), &error)) setStatusText(ReadBackup::failText(error));
+    });
 }
 void MainWindow::onWrite() {
-    if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
+    runOnPort([this] {
+        if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
+    });
 }
 void MainWindow::onTest() {
-    runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath());
+    runOnPort([this] { runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath()); });
 }
 
 void MainWindow::onPortSetup() {
-    runPortSetup(link_, this);
+    runOnPort([this] { runPortSetup(link_, this); });
 }
 
 // One help window at a time: asking again brings it forward. A missing help file is shown

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <utility>
 
 class QAction;
@@ -87,6 +88,9 @@ private:
     // Cancel. true when the command may go on; a cancelled or failed Save counts as Cancel.
     bool unsavedChangesSettled();
     bool save(const QString& dialogTitle);
+    // Runs a command that uses the port, unless one already runs: events are handled during every
+    // wait, so a shortcut could otherwise start a second conversation on the port mid-way.
+    void runOnPort(const std::function<void()>& command);
     void buildMenus();
     void buildLayout();
     void load();
@@ -131,6 +135,8 @@ private:
     QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;
 
     QPointer<HelpWindow> helpWindow_; // closing it deletes it
+    bool portBusy_ = false;           // a command that uses the port runs
+    bool waitCursor_ = false;         // the wait cursor is shown while the window is disabled
 
     SerialLink& link_;
     TestModeSession& testMode_;
