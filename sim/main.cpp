@@ -142,6 +142,12 @@ int parseOptions(const QCoreApplication& app, Options& o) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fputs(
+            qPrintable(QStringLiteral("mv627-radio-sim %1\n").arg(QCoreApplication::applicationVersion())),
+            stdout);
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty()) {
         complain(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
         return ExitUsage;

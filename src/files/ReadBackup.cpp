@@ -3,8 +3,8 @@
 #include "TransceiverFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace mv627::ReadBackup {
@@ -23,11 +23,13 @@ std::optional<QString> write(const RadioConfig& config, QString* error, const QD
         return std::nullopt;
     };
     const QString dir = folder();
-    if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(dir)));
+    if (!QDir().mkpath(dir))
+        return fail(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(dir)));
     const QString stem = dir + QLatin1Char('/') + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     const QByteArray data = TransceiverFile::bytes(config);
     for (int n = 1; n < 1000; ++n) {
-        const QString path = n == 1 ? stem + QStringLiteral(".tlv") : QStringLiteral("%1_%2.tlv").arg(stem).arg(n);
+        const QString path =
+            n == 1 ? stem + QStringLiteral(".tlv") : QStringLiteral("%1_%2.tlv").arg(stem).arg(n);
         QFile file(path);
         // NewOnly: a backup taken in the same second, also by another run, is never replaced.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

@@ -99,14 +99,18 @@ private slots:
     void connectionErrorsNameThePortAndWhy_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("details");
-        QTest::newRow("missing device") << "missing" << "COM1 (%1): No such file or directory";
-        QTest::newRow("no permission, root's group") << "denied" << "COM1 (%1): permission denied";
+        QTest::newRow("missing device") << "missing"
+                                        << "COM1 (%1): No such file or directory";
+        QTest::newRow("no permission, root's group") << "denied"
+                                                     << "COM1 (%1): permission denied";
         QTest::newRow("no permission") << "dialout"
                                        << "COM1 (%1): permission denied: add your user to the group dialout";
-        QTest::newRow("radio silent")
-            << "silent" << "COM1 (%1): the radio did not answer: is it switched on, and the cable plugged in on both ends?";
+        QTest::newRow("radio silent") << "silent"
+                                      << "COM1 (%1): the radio did not answer: is it switched on, and the "
+                                         "cable plugged in on both ends?";
         QTest::newRow("radio stops answering")
-            << "stops" << "COM1 (%1): the radio stopped answering during the transfer";
+            << "stops"
+            << "COM1 (%1): the radio stopped answering during the transfer";
     }
     void connectionErrorsNameThePortAndWhy() {
         QFETCH(QString, problem);
@@ -123,7 +127,8 @@ private slots:
             QSKIP("the device's group cannot be set here");
         qputenv("MV627_COM1", QFile::encodeName(path));
         link_->close();
-        device_->setAvailableDevices({problem == QLatin1String("missing") ? QStringLiteral("/dev/other") : path});
+        device_->setAvailableDevices(
+            {problem == QLatin1String("missing") ? QStringLiteral("/dev/other") : path});
         if (problem == QLatin1String("denied") || problem == QLatin1String("dialout"))
             device_->setDeniedDevices({path});
         sim::Faults faults;
@@ -154,7 +159,8 @@ private slots:
         bool disabled = false, waiting = false;
         currentClock().callAfter(20, form_.get(), [&] {
             disabled = !form_->isEnabled();
-            waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            waiting =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             form_->setEnabled(true); // as if the shortcut got through all the same
             action("edi4")->trigger();
             action("edi1")->trigger();
