@@ -30,7 +30,8 @@ struct Run {
 class Radio {
 public:
     explicit Radio(const QStringList& options = {}) {
-        process_.start(bin(QStringLiteral("mv627-radio-sim")), QStringList{QStringLiteral("--quiet")} + options);
+        process_.start(bin(QStringLiteral("mv627-radio-sim")),
+                       QStringList{QStringLiteral("--quiet")} + options);
         if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
     ~Radio() {
@@ -80,7 +81,8 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(readAll(QDir(backups()).filePath(kept[0])), readAll(out));
 
-        r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"), radio.device, out});
+        r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                 radio.device, out});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QDir(backups()).entryList(QDir::Files), kept);
     }
@@ -91,14 +93,16 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing folder") << "no-such-folder/out.tlv"
                                         << "the folder %1/no-such-folder does not exist";
-        QTest::newRow("a folder") << "." << "it is a folder";
+        QTest::newRow("a folder") << "."
+                                  << "it is a folder";
     }
     void readChecksItsFileFirst() {
         QFETCH(QString, file);
         QFETCH(QString, why);
         const QString target = path(file);
         // No radio on the port: reaching it would say so instead.
-        const Run r = cli({QStringLiteral("read"), QStringLiteral("--port"), path(QStringLiteral("ttyUSB9")), target});
+        const Run r =
+            cli({QStringLiteral("read"), QStringLiteral("--port"), path(QStringLiteral("ttyUSB9")), target});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, TransceiverFile::saveFailText(target, why.arg(dir_.path())) + QLatin1Char('\n'));
     }
@@ -119,7 +123,8 @@ private slots:
         if (corrupt >= 0) faults << QStringLiteral("--corrupt-at") << QString::number(corrupt);
         Radio radio(faults);
         QVERIFY(!radio.device.isEmpty());
-        const QString block = QStringLiteral("0x%1").arg(corrupt, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
+        const QString block =
+            QStringLiteral("0x%1").arg(corrupt, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
         const QString differs =
             QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: %1\n").arg(block);
         QStringList commands{QStringLiteral("write")};
