@@ -50,6 +50,31 @@ private slots:
         QTest::newRow("read without file") << QStringList{"read"} << 2;
         QTest::newRow("port without value") << QStringList{"read", "x.tlv", "--port"} << 2;
         QTest::newRow("print without pdf") << QStringList{"print", "x.tlv"} << 2;
+        QTest::newRow("a COM name the tool has not") << QStringList{"read", "--port=COM99", "x.tlv"} << 2;
+        QTest::newRow("COM0") << QStringList{"write", "--port", "com0", "x.tlv"} << 2;
+        QTest::newRow("unknown option") << QStringList{"read", "--backup", "x.tlv"} << 2;
+    }
+
+    // Each command explains itself alone; the version goes to standard output.
+    void commandHelpAndVersion_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("first");
+        for (const char* command : {"read", "write", "verify", "print", "set-test-password"})
+            QTest::newRow(command) << QStringList{command, "--help"}
+                                   << QStringLiteral("Usage: mv627-cli %1 ").arg(QLatin1String(command));
+        QTest::newRow("version") << QStringList{"--version"} << "mv627-cli 1.41\n";
+    }
+    void commandHelpAndVersion() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, first);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith(first), qPrintable(r.out));
+        QVERIFY(!r.out.contains(QLatin1String("Commands:"))); // not the whole usage
+        QProcess sim;
+        sim.start(bin(QStringLiteral("mv627-radio-sim")), {QStringLiteral("--version")});
+        QVERIFY(sim.waitForFinished(60000));
+        QCOMPARE(sim.readAllStandardOutput(), QByteArray("mv627-radio-sim 1.41\n"));
     }
     void usage() {
         QFETCH(QStringList, args);

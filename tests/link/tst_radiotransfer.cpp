@@ -258,6 +258,39 @@ private slots:
         QCOMPARE(r.state.config().record(1).rxFreq(), QStringLiteral("400.125  "));
     }
 
+    // The read-back covers every block the write puts in the radio, the fixed blocks and slot 0
+    // among them, and names just the one that differs.
+    void verifyFindsAWrongBlockAnywhere() {
+        Rig r;
+        Faults f;
+        f.corruptAt = MemoryImage::FixedBlock1Address; // the radio's own fault: a block stored wrongly
+        r.radio().setFaults(f);
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        std::vector<quint16> differing;
+        QCOMPARE(verifyRadio(r.link, r.view, r.state.config(), differing), TransferOutcome::Done);
+        QCOMPARE(differing, std::vector<quint16>{MemoryImage::FixedBlock1Address});
+        QCOMPARE(r.view.status, QString());
+        QVERIFY(!r.view.visible);
+
+        r.radio().setFaults({});
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        const QByteArray good = r.radio().memory();
+        const auto frames = MemoryImage::writeList(r.state.config());
+        QCOMPARE(int(frames.size()), 73);
+        for (const auto& frame : frames) {
+            QByteArray wrong = good;
+            wrong[frame.address + 7] = char(wrong[frame.address + 7] ^ 0x40);
+            QVERIFY(r.radio().loadImage(wrong));
+            differing.clear();
+            QCOMPARE(verifyRadio(r.link, r.view, r.state.config(), differing), TransferOutcome::Done);
+            QCOMPARE(differing, std::vector<quint16>{frame.address});
+        }
+        QVERIFY(r.radio().loadImage(good));
+        differing.clear();
+        QCOMPARE(verifyRadio(r.link, r.view, r.state.config(), differing), TransferOutcome::Done);
+        QVERIFY(differing.empty());
+    }
+
     void writeFailureStopsAtTheFailedFrame() {
         Rig r;
         Faults f;

@@ -5,6 +5,8 @@
 #include "link/SerialLink.h"
 #include "model/ConfigurationRules.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace mv627::cli {
@@ -20,7 +22,26 @@ int usageError(const QString& why) {
     return ExitUsage;
 }
 
+namespace {
+bool progressDrawn = false; // a progress line stands on standard error, without its line end
+} // namespace
+
+void clearProgressLine() {
+    if (!progressDrawn) return;
+    err() << "\r\033[K";
+    err().flush();
+    progressDrawn = false;
+}
+
+void StderrPrompts::warnWithDetails(const QString& text, const QString& details, const QString& title) {
+    warn(text, title);
+    if (details.isEmpty()) return;
+    err() << details << '\n';
+    err().flush();
+}
+
 Prompts::Answer StderrPrompts::message(const QString& text, const QString&, Icon, Buttons) {
+    clearProgressLine();
     err() << text << '\n';
     err().flush();
     return Answer::Ok;
@@ -32,11 +53,7 @@ void ProgressLine::setProgressValue(int value) {
 }
 
 void ProgressLine::setProgressVisible(bool visible) {
-    if (!visible && drawn_) {
-        err() << "\r\033[K";
-        err().flush();
-        drawn_ = false;
-    }
+    if (!visible) clearProgressLine();
 }
 
 void ProgressLine::setStatusText(const QString& text) {
@@ -47,40 +64,67 @@ void ProgressLine::draw() {
     if (!isatty(STDERR_FILENO)) return;
     err() << '\r' << status_ << ' ' << value_ << '/' << maximum_ << "\033[K";
     err().flush();
-    drawn_ = true;
+    progressDrawn = true;
 }
 
 std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     Args a;
-    auto value = [&](int& i, QString& into) {
-        if (i + 1 >= argv.size()) {
-            *why = QStringLiteral("%1 needs a value").arg(argv[i]);
-            return false;
-        }
-        into = argv[++i];
-        return true;
-    };
+    const struct {
+        const char* name;
+        QString Args::*value;
+    } valued[] = {{"--port", &Args::port},
+                  {"--pdf", &Args::pdf},
+                  {"--settings", &Args::settings},
+                  {"--user", &Args::user}};
+    const struct {
+        const char* name;
+        bool Args::*flag;
+    } flags[] = {{"--help", &Args::help},
+                 {"-h", &Args::help},
+                 {"--version", &Args::version},
+                 {"--no-backup", &Args::noBackup},
+                 {"--verify", &Args::verify}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
-        if (s == QLatin1String("--help") || s == QLatin1String("-h"))
-            a.help = true;
-        else if (s == QLatin1String("--version"))
-            a.version = true;
-        else if (s == QLatin1String("--port")) {
-            if (!value(i, a.port)) return std::nullopt;
-        } else if (s == QLatin1String("--pdf")) {
-            if (!value(i, a.pdf)) return std::nullopt;
-        } else if (s == QLatin1String("--settings")) {
-            if (!value(i, a.settings)) return std::nullopt;
-        } else if (s == QLatin1String("--user")) {
-            if (!value(i, a.user)) return std::nullopt;
-        } else if (s.startsWith(QLatin1String("--"))) {
+        if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
+            if (a.command.isEmpty())
+                a.command = s;
+            else
+                a.positional << s;
+            continue;
+        }
+        const qsizetype eq = s.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? s : s.left(eq);
+        bool known = false;
+        for (const auto& v : valued) {
+            if (name != QLatin1String(v.name)) continue;
+            known = true;
+            if (eq >= 0)
+                a.*v.value = s.mid(eq + 1);
+            else if (i + 1 < argv.size())
+                a.*v.value = argv[++i];
+            else {
+                *why = QStringLiteral("%1 needs a value").arg(s);
+                return std::nullopt;
+            }
+        }
+        for (const auto& f : flags) {
+            if (eq >= 0 || name != QLatin1String(f.name)) continue;
+            known = true;
+            a.*f.flag = true;
+        }
+        if (!known) {
             *why = QStringLiteral("unknown option %1").arg(s);
             return std::nullopt;
-        } else if (a.command.isEmpty())
-            a.command = s;
-        else
-            a.positional << s;
+        }
+    }
+    // A COM name that is not one of the tool's would be taken for a file of that name.
+    if (a.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) && !a.port.contains(QLatin1Char('/')) &&
+        comNumberFromName(a.port) == 0) {
+        *why = QStringLiteral("no port %1: the ports are COM1 to COM%2 or a device path")
+                   .arg(a.port)
+                   .arg(ComPortCount);
+        return std::nullopt;
     }
     return a;
 }
@@ -97,7 +141,7 @@ bool preparePort(SerialLink& link, const QString& port) {
     if (device.isEmpty())
         why = QStringLiteral("no device for this port");
     else if (!link.open())
-        why = link.openError();
+        why = openProblem(link);
     if (why.isEmpty()) return true;
     err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? comPortName(link.comPort()) : port)
           << " (" << device << "): " << why << '\n';
@@ -106,14 +150,51 @@ bool preparePort(SerialLink& link, const QString& port) {
 }
 
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    return openFile(TransceiverFile::load(path).value_or(QByteArray()), config, prompts);
+}
+
+bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     ConfigurationRules rules(config, prompts);
-    if (TransceiverFile::open(path, rules)) return true;
+    if (TransceiverFile::apply(data, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
 }
 
 int exitFor(TransferOutcome outcome) {
     return outcome == TransferOutcome::Done ? ExitOk : ExitFailed;
+}
+
+QString outputFileProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("it is a folder");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    // An existing file may be written in place where the folder takes no new file.
+    const bool writable = file.exists() ? file.isWritable() || folder.isWritable() : folder.isWritable();
+    return writable ? QString() : QStringLiteral("permission denied");
+}
+
+int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view) {
+    std::vector<quint16> differing;
+    const TransferOutcome outcome = verifyRadio(link, view, config, differing);
+    if (outcome != TransferOutcome::Done) {
+        reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
+        return ExitFailed;
+    }
+    if (differing.empty()) return ExitOk;
+    clearProgressLine();
+    QStringList addresses;
+    for (quint16 address : differing)
+        addresses << QStringLiteral("0x%1")
+                         .arg(address, 4, 16, QLatin1Char('0'))
+                         .toUpper()
+                         .replace(QLatin1String("0X"), QLatin1String("0x"));
+    err() << "mv627-cli: the radio differs from the file in " << differing.size() << " of "
+          << MemoryImage::WriteListSize << " blocks: " << addresses.join(QLatin1String(", ")) << '\n';
+    err().flush();
+    return ExitFailed;
 }
 
 } // namespace mv627::cli

@@ -35,10 +35,15 @@ int usageError(const QString& why);
 class StderrPrompts : public Prompts {
 public:
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    // The details on a line of their own under the message.
+    void warnWithDetails(const QString& text, const QString& details, const QString& title) override;
     std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
     bool printDialog(QPrinter&) override { return false; }
 };
+
+// Erases the progress line, if one stands, so that a message starts a line of its own.
+void clearProgressLine();
 
 // A progress line on standard error, redrawn in place, only for a person watching a terminal.
 class ProgressLine : public TransferView {
@@ -55,18 +60,18 @@ private:
     QString status_;
     int maximum_ = 0;
     int value_ = 0;
-    bool drawn_ = false;
 };
 
 struct Args {
     QString command;
     QStringList positional;
     QString port, pdf, settings, user;
-    bool help = false;
-    bool version = false;
+    bool help = false, version = false;
+    bool noBackup = false, verify = false;
 };
 
-// nullopt, with the reason in *why, for an option that is unknown or lacks its value.
+// nullopt, with the reason in *why, for an option that is unknown or lacks its value, and for a
+// COM name out of COM1 to COM16. "--option value" and "--option=value" are the same.
 std::optional<Args> parseArgs(const QStringList& argv, QString* why);
 
 // Points the link at the port of --port, or at the saved port, and opens it, so that a port that
@@ -76,7 +81,17 @@ bool preparePort(SerialLink& link, const QString& port);
 // The file over the start configuration, through the same rules as the window's Open, without a
 // window; another model's file is refused with the window's message.
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
+// The same for a file's data already read (TransceiverFile::load).
+bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
 
 int exitFor(TransferOutcome outcome);
+
+// Why the file could not be written (a missing folder, a folder in its place, no permission), or
+// "" when it looks writable; asked before the radio is talked to.
+QString outputFileProblem(const QString& path);
+
+// Reads the radio back and compares it with the configuration written: 0 when every block
+// matches; else 1, after listing the blocks that differ.
+int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view);
 
 } // namespace mv627::cli

@@ -16,8 +16,13 @@ namespace mv627::cli {
 const char* const Usage = R"(Usage: mv627-cli COMMAND [OPTIONS]
 
 Commands:
-  read [--port PORT] FILE.tlv     Read the radio and save its configuration to FILE.tlv.
-  write [--port PORT] FILE.tlv    Open FILE.tlv and write it to the radio.
+  read [--port PORT] [--no-backup] FILE.tlv
+                                  Read the radio and save its configuration to FILE.tlv;
+                                  a copy is kept in the backups folder unless --no-backup.
+  write [--port PORT] [--verify] FILE.tlv
+                                  Open FILE.tlv and write it to the radio; --verify reads
+                                  the radio back and compares every block written.
+  verify [--port PORT] FILE.tlv   Compare the radio with FILE.tlv, block by block.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
   export-csv FILE.tlv OUT.csv     Write channels 1 to 16 of FILE.tlv as a CSV channel list
                                   (the column layout radio programming tools exchange).
@@ -32,6 +37,9 @@ Commands:
                                   Set the test-mode password (read from standard input,
                                   twice when it is a terminal). Default settings file:
                                   mv627-test.ini beside the executables; default user: Talvo.
+
+Options take their value as "--port X" or "--port=X". "mv627-cli COMMAND --help"
+shows one command; "--version" the version.
 
 PORT is COM1 to COM16 (mapped to a device as the window maps them; MV627_COM<n>
 overrides one entry) or a device path such as /dev/ttyUSB0. Without --port the port
@@ -49,15 +57,52 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(const Args&);
+    const char* help; // what "mv627-cli COMMAND --help" shows
 };
 
 const Command Commands[] = {
-    {"read", readCommand},
-    {"write", writeCommand},
-    {"print", printCommand},
-    {"export-csv", exportCsvCommand},
-    {"import-csv", importCsvCommand},
-    {"set-test-password", setTestPasswordCommand},
+    {"read", readCommand, R"(Usage: mv627-cli read [--port PORT] [--no-backup] FILE.tlv
+
+Reads the radio and saves its configuration to FILE.tlv, as the window's Read and Save do.
+FILE.tlv must be writable; this is checked before the radio is talked to. A copy of every
+read is kept as <date>_<time>.tlv in the backups folder of the user's data location
+(on Linux ~/.local/share/Talvo/mv627/backups); --no-backup keeps none. A backup that
+cannot be written is reported and fails nothing.
+)"},
+    {"write", writeCommand, R"(Usage: mv627-cli write [--port PORT] [--verify] FILE.tlv
+
+Opens FILE.tlv as the window's Open does and writes it to the radio after the write's checks.
+Another model's file, and a file that ends before its last line, are refused before the port
+is opened. --verify then reads the radio back and compares every block written; blocks that
+differ are listed by address and the exit status is 1.
+)"},
+    {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] FILE.tlv
+
+Reads back every block a write of FILE.tlv puts in the radio and compares it with the file.
+Exit status 0 when all match; 1, with the addresses of the blocks that differ, when not.
+)"},
+    {"print", printCommand, R"(Usage: mv627-cli print FILE.tlv --pdf OUT.pdf
+
+Renders the one-page report of FILE.tlv into the PDF file OUT.pdf.
+)"},
+    {"export-csv", exportCsvCommand, R"(Usage: mv627-cli export-csv FILE.tlv OUT.csv
+
+Writes channels 1 to 16 of FILE.tlv that are not empty as a CSV channel list, in the column
+layout radio programming tools exchange.
+)"},
+    {"import-csv", importCsvCommand, R"(Usage: mv627-cli import-csv IN.csv BASE.tlv OUT.tlv
+
+Puts the channels of IN.csv into the configuration of BASE.tlv, each as the channel editor's
+OK stores it, and saves the result as OUT.tlv. Channels 1 to 16 that IN.csv does not give end
+up empty; the test channels and the other settings stay as BASE.tlv has them. Rows left out
+are listed with their reasons on standard error, and the exit status is then 1.
+)"},
+    {"set-test-password", setTestPasswordCommand,
+     R"(Usage: mv627-cli set-test-password [--settings FILE] [--user NAME]
+
+Sets the test-mode password, read from standard input (twice when it is a terminal).
+Default settings file: mv627-test.ini beside the executables; default user: Talvo.
+)"},
 };
 
 } // namespace
@@ -80,12 +125,20 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << "mv627-cli " << QCoreApplication::applicationVersion() << '\n';
         return ExitOk;
     }
+    for (const Command& command : Commands) {
+        if (args->command != QLatin1String(command.name)) continue;
+        if (args->help) {
+            QTextStream(stdout) << command.help
+                                << "\nPORT: COM1 to COM16 or a device path; without --port the port "
+                                   "saved by Port Setup.\n";
+            return ExitOk;
+        }
+        return command.run(*args);
+    }
     if (args->help) {
         QTextStream(stdout) << Usage;
         return ExitOk;
     }
-    for (const Command& command : Commands)
-        if (args->command == QLatin1String(command.name)) return command.run(*args);
     return usageError(args->command.isEmpty() ? QStringLiteral("no command given")
                                               : QStringLiteral("unknown command %1").arg(args->command));
 }

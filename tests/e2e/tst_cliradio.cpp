@@ -1,0 +1,143 @@
+// mv627-cli against the simulated radio on a pseudo-terminal: the backup of a read, the checks a
+// read makes before it talks to the radio, and the comparison after a write.
+
+#include "files/TransceiverFile.h"
+#include "link/MemoryImage.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mv627;
+
+namespace {
+
+QString bin(const QString& name) {
+    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+struct Run {
+    int exitCode = -1;
+    QString err;
+};
+
+// The simulated radio, for as long as it lives.
+class Radio {
+public:
+    explicit Radio(const QStringList& options = {}) {
+        process_.start(bin(QStringLiteral("mv627-radio-sim")),
+                       QStringList{QStringLiteral("--quiet")} + options);
+        if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~Radio() {
+        process_.terminate();
+        process_.waitForFinished(10000);
+    }
+    Radio(const Radio&) = delete;
+    Radio& operator=(const Radio&) = delete;
+    QString device;
+
+private:
+    QProcess process_;
+};
+
+} // namespace
+
+class CliRadioTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString backups() const { return path(QStringLiteral("data/Talvo/mv627/backups")); }
+
+    Run cli(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+        p.setProcessEnvironment(env);
+        p.start(bin(QStringLiteral("mv627-cli")), args);
+        Run r;
+        if (!p.waitForFinished(60000)) return r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+
+private slots:
+    // The backup is the saved read, byte for byte; --no-backup keeps none.
+    void readKeepsABackup() {
+        Radio radio;
+        QVERIFY(!radio.device.isEmpty());
+        const QString out = path(QStringLiteral("read.tlv"));
+        Run r = cli({QStringLiteral("read"), QStringLiteral("--port=") + radio.device, out});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QStringList kept = QDir(backups()).entryList(QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readAll(QDir(backups()).filePath(kept[0])), readAll(out));
+
+        r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                 radio.device, out});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QDir(backups()).entryList(QDir::Files), kept);
+    }
+
+    // A file the read could not save is found out before the radio is read.
+    void readChecksItsFileFirst_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << "no-such-folder/out.tlv"
+                                        << "the folder %1/no-such-folder does not exist";
+        QTest::newRow("a folder") << "."
+                                  << "it is a folder";
+    }
+    void readChecksItsFileFirst() {
+        QFETCH(QString, file);
+        QFETCH(QString, why);
+        const QString target = path(file);
+        // No radio on the port: reaching it would say so instead.
+        const Run r =
+            cli({QStringLiteral("read"), QStringLiteral("--port"), path(QStringLiteral("ttyUSB9")), target});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, TransceiverFile::saveFailText(target, why.arg(dir_.path())) + QLatin1Char('\n'));
+    }
+
+    // A radio that stores one block wrongly is caught by the read-back, and the block named; a
+    // radio that stores all is not. verify alone compares without writing. (Every block's
+    // read-back: link_radiotransfer.)
+    void writeVerifyComparesEveryBlock_data() {
+        QTest::addColumn<int>("corrupt"); // -1: none
+        QTest::newRow("all stored") << -1;
+        QTest::newRow("0x03C8") << int(MemoryImage::FillerBlockAddress);
+    }
+    void writeVerifyComparesEveryBlock() {
+        QFETCH(int, corrupt);
+        const QString file = path(QStringLiteral("whole.tlv"));
+        QVERIFY(TransceiverFile::write(file, RadioConfig()));
+        QStringList faults;
+        if (corrupt >= 0) faults << QStringLiteral("--corrupt-at") << QString::number(corrupt);
+        Radio radio(faults);
+        QVERIFY(!radio.device.isEmpty());
+        const QString block =
+            QStringLiteral("0x%1").arg(corrupt, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
+        const QString differs =
+            QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: %1\n").arg(block);
+        QStringList commands{QStringLiteral("write")};
+        if (corrupt >= 0) commands << QStringLiteral("verify"); // the radio keeps the wrong block
+        for (const QString& command : commands) {
+            QStringList args{command, QStringLiteral("--port"), radio.device, file};
+            if (command == QLatin1String("write")) args << QStringLiteral("--verify");
+            const Run r = cli(args);
+            QCOMPARE(r.err, corrupt < 0 ? QString() : differs);
+            QCOMPARE(r.exitCode, corrupt < 0 ? 0 : 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CliRadioTest)
+#include "tst_cliradio.moc"
