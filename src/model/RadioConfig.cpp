@@ -4,6 +4,11 @@
 
 namespace mv627 {
 
+int storedWidth(Field f, const QString& text) {
+    const bool tone = f == Field::RxTone || f == Field::TxTone;
+    return fieldWidth(f) + (tone && fourDigitDcsCode(text) ? 1 : 0);
+}
+
 ChannelRecord::ChannelRecord() {
     for (Field f : {Field::Label, Field::RxFreq, Field::RxTone, Field::TxFreq, Field::TxTone, Field::BusyLock,
                     Field::Shift})
@@ -11,7 +16,7 @@ ChannelRecord::ChannelRecord() {
 }
 
 void ChannelRecord::store(Field f, const QString& text) {
-    const int w = fieldWidth(f);
+    const int w = storedWidth(f, text);
     QString t = text.left(w);
     if (t.size() < w) t.append(QString(w - t.size(), QChar(' ')));
     fields_[index(f)] = t;
