@@ -27,6 +27,13 @@ void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view
 }
 
 namespace {
+
+// After a reply byte that was still on the line when the acknowledgement went out, the answer
+// proper follows within a few byte times. Waited for only when a checkpoint would fail
+// otherwise, so the room left for a slow radio, a USB adapter and a busy PC costs nothing
+// when all is well.
+constexpr int LateAnswerMs = 500;
+
 bool isAck(const QByteArray& answer) {
     return !answer.isEmpty() && quint8(answer[0]) == CloneProtocol::Ack;
 }
@@ -72,9 +79,18 @@ std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quin
 }
 
 bool CloneProtocol::acknowledge(bool checkpoint) {
+    // A reply byte that came after the rest (a 13th, a moment after the 12th) belongs to the
+    // block, not to the answer to what goes out now.
+    link_.takeRestOfReply();
     link_.sendByte(Ack);
-    const std::optional<QByteArray> answer = link_.waitReply(1);
-    return answer && (!checkpoint || isAck(*answer));
+    std::optional<QByteArray> answer = link_.waitReply(1);
+    if (!answer || !checkpoint) return answer.has_value();
+    // Such a byte may also have been on the line still when the acknowledgement went out, and
+    // come first: the answer is the last byte to come.
+    if (quint8(answer->back()) != Ack) {
+        if (const auto further = link_.waitFurther(LateAnswerMs)) *answer += *further;
+    }
+    return quint8(answer->back()) == Ack;
 }
 
 std::array<quint8, 12> CloneProtocol::writeFrame(quint16 address, const MemoryImage::Block& block) {

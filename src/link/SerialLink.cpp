@@ -111,6 +111,14 @@ void SerialLink::takeReplyIfDue() {
     }
 }
 
+// A command's reply can only begin once its last byte is out. What came before (an answer the
+// radio gave late to the exchange before) would otherwise pass for the start of the reply.
+void SerialLink::dropEarlierInput() {
+    device_->readAll();
+    replyTaken_ = false;
+    lastReply_.clear();
+}
+
 // Runs when everything written so far has left the port.
 void SerialLink::sendNextPacedByte() {
     if (!pacing_ || pacedOut_ >= paced_.size()) return;
@@ -118,6 +126,7 @@ void SerialLink::sendNextPacedByte() {
     const bool last = pacedOut_ == paced_.size();
     if (last) pacing_ = false; // nothing more to put out when the last byte has left
     delay(1);
+    if (last) dropEarlierInput();
     write(QByteArray(1, next));
     if (last) pacedDone_ = true;
 }
@@ -127,6 +136,7 @@ bool SerialLink::sendPaced(const QByteArray& bytes) {
     paced_ = bytes;
     pacedOut_ = 1;
     pacing_ = bytes.size() > 1;
+    if (!pacing_) dropEarlierInput();
     write(bytes.left(1));
     pacedDone_ = bytes.size() == 1;
     replyTaken_ = false;
@@ -138,12 +148,12 @@ bool SerialLink::sendPaced(const QByteArray& bytes) {
 }
 
 // Waits with a fresh time-out until a reply of at least `size` bytes was taken.
-bool SerialLink::waitForReply(int size) {
+bool SerialLink::waitForReply(int size, int timeoutMs) {
     receiveThreshold_ = size;
     // Bytes that are already waiting count at once, as if they had just arrived.
     QMetaObject::invokeMethod(this, &SerialLink::takeReplyIfDue, Qt::QueuedConnection);
     Clock& clock = currentClock();
-    return clock.waitUntil([this] { return replyTaken_; }, clock.nowUs() + qint64(ReplyTimeoutMs) * 1000);
+    return clock.waitUntil([this] { return replyTaken_; }, clock.nowUs() + qint64(timeoutMs) * 1000);
 }
 
 std::optional<QByteArray> SerialLink::waitReply(int size) {
@@ -160,6 +170,22 @@ std::optional<QByteArray> SerialLink::waitReply(int size) {
     // A reply that was complete just as the time-out passed still counts.
     if (!received && lastReply_.size() != size) return std::nullopt;
     return lastReply_;
+}
+
+void SerialLink::takeRestOfReply() {
+    lastReply_ += device_->readAll();
+}
+
+std::optional<QByteArray> SerialLink::waitFurther(int ms) {
+    const QByteArray before = lastReply_;
+    replyTaken_ = false;
+    if (!waitForReply(1, ms)) {
+        lastReply_ = before;
+        return std::nullopt;
+    }
+    const QByteArray further = lastReply_;
+    lastReply_ = before + further;
+    return further;
 }
 
 } // namespace mv627

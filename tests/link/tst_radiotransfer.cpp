@@ -122,6 +122,31 @@ private slots:
         QVERIFY(r.link.isOpen());
     }
 
+    // A radio whose block replies have 13 bytes reads as one with 12, whether the 13th comes with
+    // the rest or a moment after the 12th, as on a line at its real speed.
+    void readsRepliesOfThirteenBytes_data() {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("in one piece") << 0;
+        QTest::newRow("13th a moment late") << 1;
+        QTest::newRow("13th later still") << 4;
+    }
+    void readsRepliesOfThirteenBytes() {
+        QFETCH(int, lateMs);
+        Rig plain;
+        QCOMPARE(plain.read(), TransferOutcome::Done);
+        Rig r;
+        r.radio().setLongReplies(true);
+        r.dev->setLateBytesMs(lateMs);
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+        QVERIFY(r.state.config() == plain.state.config());
+        QCOMPARE(r.radio().exchanges(), plain.radio().exchanges());
+        // The write's frames are answered with one byte, as ever.
+        QCOMPARE(plain.write(), TransferOutcome::Done);
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QCOMPARE(r.radio().memory(), plain.radio().memory());
+    }
+
     // A radio's memory can hold what no picker offers: DCS codes of four digits, and frequencies
     // with a digit A-F. A read shows such a code as it is and blanks only the unreadable
     // frequency; the editor, a file and a write-back keep what was read.
