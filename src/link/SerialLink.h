@@ -8,11 +8,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
 
 namespace mv627 {
+
+class LinkTrace;
 
 class SerialLink : public QObject {
     Q_OBJECT
@@ -94,9 +97,19 @@ public:
     // transfer step time before it is used; before the first one it is used at once.
     void noteTransferHandshake() { transferHandshakeSeen_ = true; }
     bool transferHandshakeSeen() const { return transferHandshakeSeen_; }
+    // A pause of the protocol: delay(ms), and a line in the trace.
+    void pause(quint32 ms);
+
+    // --- the connection trace ----------------------------------------------------------------
+    // While a trace is set, every byte both ways, the port opening and closing, the waits and
+    // their time-outs and the pauses of pause() go into it, and the callers note what each
+    // exchange is for. None by default. The link does not own it.
+    void setTrace(LinkTrace* trace);
+    LinkTrace* trace() const;
 
 private:
     void write(const QByteArray& bytes);
+    void received(const QByteArray& bytes);
     void takeReplyIfDue();
     void sendNextPacedByte();
     void dropEarlierInput();
@@ -118,6 +131,11 @@ private:
     bool pacedDone_ = false;
 
     bool transferHandshakeSeen_ = false;
+    QPointer<LinkTrace> trace_;
 };
+
+// MV627_TRACE=FILE in the environment traces `link` into FILE for the rest of the run: the
+// window's switch. A file that cannot be written is named on standard error, and nothing traced.
+void traceFromEnvironment(SerialLink& link);
 
 } // namespace mv627
