@@ -2,12 +2,19 @@
 
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
+#include "link/LinkTrace.h"
 #include "link/SerialLink.h"
 #include "model/ConfigurationRules.h"
 
+#include <QCoreApplication>
+#include <memory>
 #include <unistd.h>
 
 namespace mv627::cli {
+
+namespace {
+std::unique_ptr<LinkTrace> commandTrace;
+} // namespace
 
 QTextStream& err() {
     static QTextStream s(stderr);
@@ -21,6 +28,7 @@ int usageError(const QString& why) {
 }
 
 Prompts::Answer StderrPrompts::message(const QString& text, const QString&, Icon, Buttons) {
+    if (commandTrace) commandTrace->note(QStringLiteral("message"), text);
     err() << text << '\n';
     err().flush();
     return Answer::Ok;
@@ -74,6 +82,14 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
             if (!value(i, a.settings)) return std::nullopt;
         } else if (s == QLatin1String("--user")) {
             if (!value(i, a.user)) return std::nullopt;
+        } else if (s == QLatin1String("--trace")) {
+            if (!value(i, a.trace)) return std::nullopt;
+        } else if (s.startsWith(QLatin1String("--trace="))) {
+            a.trace = s.mid(int(qstrlen("--trace=")));
+            if (a.trace.isEmpty()) {
+                *why = QStringLiteral("--trace needs a value");
+                return std::nullopt;
+            }
         } else if (s.startsWith(QLatin1String("--"))) {
             *why = QStringLiteral("unknown option %1").arg(s);
             return std::nullopt;
@@ -86,6 +102,7 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
 }
 
 bool preparePort(SerialLink& link, const QString& port) {
+    if (commandTrace) link.setTrace(commandTrace.get());
     if (!port.isEmpty()) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
@@ -110,6 +127,32 @@ bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
     if (TransceiverFile::open(path, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
+}
+
+bool startCommandTrace(const Args& args) {
+    if (args.trace.isEmpty()) return true;
+    const QString program =
+        QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
+    commandTrace = std::make_unique<LinkTrace>(args.trace, program);
+    if (commandTrace->isOpen()) return true;
+    err() << "mv627-cli: cannot write the trace " << args.trace << ": " << commandTrace->errorText() << '\n';
+    err().flush();
+    commandTrace.reset();
+    return false;
+}
+
+int endCommandTrace(int exitCode) {
+    if (!commandTrace) return exitCode;
+    const char* meaning = exitCode == ExitOk ? "done" : exitCode == ExitUsage ? "bad usage" : "failed";
+    commandTrace->outcome(QStringLiteral("exit status %1 (%2)").arg(exitCode).arg(QLatin1String(meaning)));
+    if (!commandTrace->isOpen()) {
+        // The command's own work stands; only the record of it is missing.
+        err() << "mv627-cli: the trace " << commandTrace->path()
+              << " could not be written in full: " << commandTrace->errorText() << '\n';
+        err().flush();
+    }
+    commandTrace.reset();
+    return exitCode;
 }
 
 int exitFor(TransferOutcome outcome) {

@@ -61,7 +61,7 @@ private:
 struct Args {
     QString command;
     QStringList positional;
-    QString port, pdf, settings, user;
+    QString port, pdf, settings, user, trace;
     bool help = false;
     bool version = false;
 };
@@ -70,8 +70,15 @@ struct Args {
 std::optional<Args> parseArgs(const QStringList& argv, QString* why);
 
 // Points the link at the port of --port, or at the saved port, and opens it, so that a port that
-// cannot be used is named rather than reported as a silent radio. false after saying why.
+// cannot be used is named rather than reported as a silent radio. false after saying why. With
+// --trace the link is traced from here on.
 bool preparePort(SerialLink& link, const QString& port);
+
+// --trace FILE: one trace for the whole command, started before it runs and ended with its exit
+// status, which is all it holds for a command that never opens the port. Start says why and
+// gives false when the file cannot be written; end gives back the exit status.
+bool startCommandTrace(const Args& args);
+int endCommandTrace(int exitCode);
 
 // The file over the start configuration, through the same rules as the window's Open, without a
 // window; another model's file is refused with the window's message.

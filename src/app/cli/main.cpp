@@ -24,6 +24,9 @@ Commands:
                                   twice when it is a terminal). Default settings file:
                                   mv627-test.ini beside the executables; default user: Talvo.
 
+Every command takes --trace FILE (or --trace=FILE): a record for support of every
+byte that crosses the port, with its time, and of how the command ended.
+
 PORT is COM1 to COM16 (mapped to a device as the window maps them; MV627_COM<n>
 overrides one entry) or a device path such as /dev/ttyUSB0. Without --port the port
 saved by the window's Port Setup is used.
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
         return ExitOk;
     }
     for (const Command& command : Commands)
-        if (args->command == QLatin1String(command.name)) return command.run(*args);
+        if (args->command == QLatin1String(command.name))
+            return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     return usageError(args->command.isEmpty() ? QStringLiteral("no command given")
                                               : QStringLiteral("unknown command %1").arg(args->command));
 }
