@@ -319,7 +319,12 @@ void RadioSim::answerWrite(QByteArray& out) {
         out += Nak;
         return;
     }
-    memory_.replace(address, BlockSize, frame_.mid(4));
+    QByteArray block = frame_.mid(4);
+    if (address == faults_.corruptAt) {
+        block[0] = char(~block[0]);
+        trace(QStringLiteral("fault: block 0x%1 stored wrongly").arg(address, 4, 16, QLatin1Char('0')));
+    }
+    memory_.replace(address, BlockSize, block);
     written_.append(address);
     out += Ack;
 }

@@ -28,10 +28,11 @@ struct Faults {
     static constexpr int Off = -1;
     int silentFrom =
         Off; // from exchange N on the radio neither answers nor acts; 0: the handshake goes unanswered
-    int wrongAt = Off; // exchange N is answered with the single byte 0x15 and has no effect
-    int shortAt = Off; // the block-read reply at exchange N stops after 11 bytes
-    int dropAt = Off;  // the cable is pulled at exchange N: no answer, nothing is heard after it
-    QByteArray noise;  // sent just before every handshake answer
+    int wrongAt = Off;   // exchange N is answered with the single byte 0x15 and has no effect
+    int shortAt = Off;   // the block-read reply at exchange N stops after 11 bytes
+    int dropAt = Off;    // the cable is pulled at exchange N: no answer, nothing is heard after it
+    QByteArray noise;    // sent just before every handshake answer
+    int corruptAt = Off; // a write to the block at this address stores its first byte inverted
     TestFault testFault = TestFault::None;
 };
 

@@ -82,6 +82,7 @@ int parseOptions(const QCoreApplication& app, Options& o) {
         "then answers the programming tool on it until SIGINT or SIGTERM.\n"
         "Exchanges are numbered from the handshake's answer (0) on."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("Start from this 1024-byte memory image."),
                                    QStringLiteral("FILE"));
@@ -129,10 +130,14 @@ int parseOptions(const QCoreApplication& app, Options& o) {
             "Reply wrongly (first byte 'x') to test-mode start commands (start), up and down (updown) or "
             "both (both)."),
         QStringLiteral("WHICH"));
+    const QCommandLineOption corrupt(
+        QStringLiteral("corrupt-at"),
+        QStringLiteral("Store the block written at ADDRESS (e.g. 0x0280) with its first byte inverted."),
+        QStringLiteral("ADDRESS"));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print only the device path, not every exchange."));
     parser.addOptions({image, save, link, wire, longReplies, silent, wrong, shortReply, noise, drop, rf,
-                       battery, sql, testFault, quiet});
+                       battery, sql, testFault, corrupt, quiet});
 
     if (!parser.parse(app.arguments())) {
         complain(parser.errorText());
@@ -184,6 +189,19 @@ int parseOptions(const QCoreApplication& app, Options& o) {
     if (parser.isSet(noise) && !parseHex(parser.value(noise), o.faults.noise)) {
         complain(QStringLiteral("--noise needs hexadecimal bytes, not \"%1\"").arg(parser.value(noise)));
         return ExitUsage;
+    }
+    if (parser.isSet(corrupt)) {
+        bool ok = false;
+        const int address = parser.value(corrupt).toInt(&ok, 0); // 0x... hexadecimal, else decimal
+        if (!ok || address < 0 || address > RadioSim::LastBlockAddress ||
+            address % RadioSim::BlockSize != 0) {
+            complain(
+                QStringLiteral("--corrupt-at needs the address of a block (0 to 0x3F8, a multiple of 8), "
+                               "not \"%1\"")
+                    .arg(parser.value(corrupt)));
+            return ExitUsage;
+        }
+        o.faults.corruptAt = address;
     }
     if (parser.isSet(testFault)) {
         const QString which = parser.value(testFault);
@@ -462,6 +480,7 @@ int main(int argc, char* argv[]) {
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mv627-radio-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MV627_VERSION));
 
     Options options;
     if (const int code = parseOptions(app, options); code >= 0) return code;

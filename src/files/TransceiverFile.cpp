@@ -9,6 +9,21 @@ QString saveFailText(const QString& path, const QString& reason) {
     return QStringLiteral("The file could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString endedEarlyText(int line) {
+    return QStringLiteral("This transceiver file ends early, at line %1 of %2. What it holds was opened; the "
+                          "rest of the configuration was kept from before.")
+        .arg(line)
+        .arg(LineCount);
+}
+
+QString incompleteFileText(const QString& path, int line) {
+    return QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file. The radio "
+                          "was not touched.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(line)
+        .arg(LineCount);
+}
+
 namespace {
 
 void textLine(QByteArray& out, const QString& text) {
@@ -61,6 +76,9 @@ QByteArray bytes(const RadioConfig& c) {
 bool write(const QString& path, const RadioConfig& config, QString* error) {
     const QByteArray data = bytes(config);
     QSaveFile file(path);
+    // A folder where the user may change files but not create them (a shared folder of
+    // configurations) has no room for the temporary file; the file is then written in place.
+    file.setDirectWriteFallback(true);
     // Unbuffered, and written until all is out: a short write (a full disk) is then followed
     // by one that fails with the real reason, and commit() never puts a half file in place.
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -75,13 +93,14 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
     return ok;
 }
 
-void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
+bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
     const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
-    if (!path) return;
+    if (!path) return false;
     QString reason;
-    if (!write(*path, config, &reason))
-        prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
-                        Prompts::Buttons::Ok);
+    if (write(*path, config, &reason)) return true;
+    prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
+                    Prompts::Buttons::Ok);
+    return false;
 }
 
 std::optional<QString> FieldReader::next() {
@@ -95,6 +114,8 @@ std::optional<QString> FieldReader::next() {
         qsizetype end = data_.indexOf('"', begin);
         if (end < 0) end = n; // unclosed: the rest of the data
         text = QString::fromLatin1(data_.constData() + begin, end - begin);
+        complete_ = end < n;
+        endLine_ = lineAt(end);
         pos_ = end < n ? end + 1 : n;
     } else {
         const qsizetype begin = pos_;
@@ -102,6 +123,8 @@ std::optional<QString> FieldReader::next() {
         // holding one would be saved as a file that reads back shifted by a field.
         while (pos_ < n && !isDelimiter(data_[pos_]) && data_[pos_] != '"')
             ++pos_;
+        complete_ = pos_ < n;
+        endLine_ = lineAt(pos_);
         qsizetype end = pos_;
         while (end > begin && isBlank(data_[end - 1]))
             --end;
@@ -109,6 +132,26 @@ std::optional<QString> FieldReader::next() {
     }
     skipPastDelimiter();
     return text;
+}
+
+// Counts on from where the last call stopped: offsets only grow.
+int FieldReader::lineAt(qsizetype offset) {
+    const qsizetype n = data_.size();
+    for (; counted_ < offset && counted_ < n; ++counted_) {
+        const char c = data_[counted_];
+        if (c == '\n' || (c == '\r' && (counted_ + 1 == n || data_[counted_ + 1] != '\n'))) ++lines_;
+    }
+    return lines_;
+}
+
+std::optional<int> endedEarlyAt(const QByteArray& data) {
+    FieldReader in(data);
+    int after = 1; // the line after the last complete field
+    for (int field = 0; field < LineCount; ++field) {
+        if (!in.next() || !in.lastFieldComplete()) return after;
+        after = in.lastFieldEndLine() + 1;
+    }
+    return std::nullopt;
 }
 
 void FieldReader::skipPastDelimiter() {

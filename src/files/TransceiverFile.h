@@ -34,12 +34,18 @@ inline const QString SaveAsTitle = QStringLiteral("Save as");
 inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fail!");
 // "The file could not be saved: <path>\n<reason>"
 QString saveFailText(const QString& path, const QString& reason);
+// Open's warning after a file that ended early was applied as far as it goes.
+QString endedEarlyText(int line);
+// The command-line tool's refusal to write such a file into a radio.
+QString incompleteFileText(const QString& path, int line);
 
 // The file's bytes: 255 lines, each ended by CR LF, texts as single bytes (Latin-1).
 QByteArray bytes(const RadioConfig& config);
 
 // Writes the file through a temporary file beside it, so the target is replaced only when
 // every line got written. On failure the old file is untouched and error (if given) says why.
+// Where the folder takes no new files but the file itself may be changed, the file is written in
+// place instead. Either way an existing file keeps its permissions.
 bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
 
 // The free-format field reader that matches the writer. Any bytes are safe to read.
@@ -55,12 +61,26 @@ public:
     explicit FieldReader(QByteArray data) : data_(std::move(data)) {}
     // The next field's text (each byte one character), or nullopt when the data has ended.
     std::optional<QString> next();
+    // Whether the field last read ended as the writer ends one (a quoted text with its closing
+    // quote, any other with a comma, line end or quote), rather than being cut off by the data's
+    // end; and the line that end is on (1 = the first).
+    bool lastFieldComplete() const { return complete_; }
+    int lastFieldEndLine() const { return endLine_; }
 
 private:
     void skipPastDelimiter();
+    int lineAt(qsizetype offset);
     QByteArray data_;
     qsizetype pos_ = 0;
+    bool complete_ = false;
+    int endLine_ = 1;
+    qsizetype counted_ = 0; // line ends counted in data_ before this offset
+    int lines_ = 1;         // the line at offset counted_
 };
+
+// Where data that holds a model ended before its last field: the line after its last complete
+// field, that is, the line the first missing field belongs on. nullopt when every field is there.
+std::optional<int> endedEarlyAt(const QByteArray& data);
 
 // An on/off field's value: 0 or 1 when the field is that whole number; nullopt for anything
 // else (a text, another number), which leaves the setting as it was.
@@ -71,6 +91,9 @@ std::optional<int> onOffValue(const QString& field);
 // "MV-627" again and nothing else changed. A file that ends early leaves the fields it does not
 // reach as they were, and an on/off field that is not 0 or 1 leaves its setting as it was.
 bool apply(const QByteArray& data, ConfigurationRules& rules);
+// A file's data as Open reads it; nullopt for anything but a regular file, and for a file that
+// cannot be read.
+std::optional<QByteArray> load(const QString& path);
 // The same for a file on disk; anything but a regular file, and a file that cannot be read, is
 // rejected like another model's.
 bool open(const QString& path, ConfigurationRules& rules);
@@ -80,11 +103,13 @@ bool apply(const QByteArray& data, MainWindowState& state);
 bool open(const QString& path, MainWindowState& state);
 
 // The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
-// message on failure. Save and Save As differ only in the dialog's title.
+// message on failure. A file that ends early is applied as far as it goes, and then a warning says
+// where it ended; only a whole file leaves the configuration kept. Save and Save As differ only in
+// the dialog's title; true when the file was saved.
 void openCommand(Prompts& prompts, MainWindowState& state);
 // Open without its dialog: a file given at start or dropped on the window.
 void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
-void saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
+bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile
 } // namespace mv627

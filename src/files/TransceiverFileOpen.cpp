@@ -98,12 +98,17 @@ bool apply(const QByteArray& data, ConfigurationRules& rules) {
     return true;
 }
 
-bool open(const QString& path, ConfigurationRules& rules) {
+std::optional<QByteArray> load(const QString& path) {
     // A named pipe or a device could keep the open or the read waiting for good.
-    if (!QFileInfo(path).isFile()) return reject(rules.config());
+    if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return reject(rules.config());
-    return apply(file.read(MaxReadBytes), rules);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.read(MaxReadBytes);
+}
+
+bool open(const QString& path, ConfigurationRules& rules) {
+    const std::optional<QByteArray> data = load(path);
+    return data ? apply(*data, rules) : reject(rules.config());
 }
 
 namespace {
@@ -132,8 +137,17 @@ void openCommand(Prompts& prompts, MainWindowState& state) {
 }
 
 void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state) {
-    if (!open(path, state))
+    const QByteArray data = load(path).value_or(QByteArray());
+    if (!apply(data, state)) {
         prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        return;
+    }
+    // What the window holds now is in no file: it stays a change to be saved.
+    if (const std::optional<int> line = endedEarlyAt(data)) {
+        prompts.warn(endedEarlyText(*line), MessageTitle::System);
+        return;
+    }
+    state.markKept();
 }
 
 } // namespace mv627::TransceiverFile

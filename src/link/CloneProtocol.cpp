@@ -1,10 +1,14 @@
 #include "CloneProtocol.h"
 
+#include "Clock.h"
+#include "ComPorts.h"
 #include "LinkTrace.h"
+
+#include <QFileInfo>
 
 namespace mv627 {
 
-void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view) {
+void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view, const QString& details) {
     switch (outcome) {
     case TransferOutcome::Done:
         view.setStatusText(QString());
@@ -14,16 +18,49 @@ void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view
     case TransferOutcome::Refused:
         return;
     case TransferOutcome::NoConnection:
-        prompts.warn(NoConnectionText, MessageTitle::Handshake);
+        prompts.warnWithDetails(NoConnectionText, details, MessageTitle::Handshake);
         view.setWindowEnabled(true);
         return;
     case TransferOutcome::ConnectionError:
-        prompts.warn(ConnectionErrorText, MessageTitle::System);
+        prompts.warnWithDetails(ConnectionErrorText, details, MessageTitle::System);
         view.setStatusText(QString());
         view.setProgressVisible(false);
         view.setWindowEnabled(true);
         return;
     }
+}
+
+QString portLabel(const SerialLink& link) {
+    const QString device = link.devicePath();
+    if (device != comDevicePath(link.comPort())) return device;
+    if (device == comPortName(link.comPort())) return device; // Windows: the device is the COM name
+    return QStringLiteral("%1 (%2)").arg(comPortName(link.comPort()), device);
+}
+
+QString openProblem(const SerialLink& link) {
+    const QString device = link.devicePath();
+    if (device.isEmpty()) return QStringLiteral("no device for this port");
+    if (link.openRefusedPermission()) {
+        const QString group = QFileInfo(device).group();
+        // Joining root's group is no advice to give.
+        if (group.isEmpty() || group == QLatin1String("root")) return QStringLiteral("permission denied");
+        return QStringLiteral("permission denied: add your user to the group %1").arg(group);
+    }
+    const QString why = link.openError();
+    return why.isEmpty() ? QStringLiteral("the port could not be opened") : why;
+}
+
+QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {
+    if (outcome != TransferOutcome::NoConnection && outcome != TransferOutcome::ConnectionError) return {};
+    QString why;
+    if (!link.isOpen())
+        why = openProblem(link);
+    else if (outcome == TransferOutcome::NoConnection)
+        why = QStringLiteral(
+            "the radio did not answer: is it switched on, and the cable plugged in on both ends?");
+    else
+        why = QStringLiteral("the radio stopped answering during the transfer");
+    return QStringLiteral("%1: %2").arg(portLabel(link), why);
 }
 
 namespace {

@@ -29,7 +29,18 @@ inline const QString ConnectionErrorText = QStringLiteral("Error! Check connecti
 //   Refused: nothing (the check has spoken and the window was never disabled).
 //   NoConnection: the handshake message, window enabled; status and progress untouched.
 //   ConnectionError: the connection message, then status emptied, progress hidden, window enabled.
-void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view);
+// details, when given, goes under either connection message: which port, and why.
+void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view,
+                   const QString& details = {});
+
+// The port as the user knows it, "COM1 (/dev/ttyUSB0)", or the device alone when it is not the one
+// of its COM number (a device path given on the command line).
+QString portLabel(const SerialLink& link);
+// Why the port would not open, for a person: the device's reason, and for a lack of permission the
+// group to join when that group is not root's.
+QString openProblem(const SerialLink& link);
+// The informative text of a failed transfer: the port and why it failed ("" for Done and Refused).
+QString connectionDetails(const SerialLink& link, TransferOutcome outcome);
 
 class CloneProtocol {
 public:

@@ -13,6 +13,7 @@ constexpr int ReadProgressMax = 33;
 constexpr int WriteProgressMax = 34;
 const QString ReadStatus = QStringLiteral("read...");
 const QString WriteStatus = QStringLiteral("Writing...");
+const QString VerifyStatus = QStringLiteral("verify...");
 
 constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
 
@@ -130,7 +131,7 @@ TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts&
     const TransferOutcome outcome = readRadio(link, view, readout);
     if (outcome == TransferOutcome::Done) applyReadout(readout, state);
     traceOutcome(link, ReadCommandName, outcome);
-    reportOutcome(outcome, prompts, view);
+    reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;
 }
 
@@ -197,6 +198,29 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     return TransferOutcome::Done;
 }
 
+TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioConfig& config,
+                            std::vector<quint16>& differing) {
+    CloneProtocol clone(link);
+    if (!clone.handshake()) return TransferOutcome::NoConnection;
+    const std::vector<WriteEntry> frames = writeList(config);
+    view.setProgressRange(0, int(frames.size()));
+    view.setStatusText(VerifyStatus);
+    link.pause(StepDelay);
+    view.setProgressVisible(true);
+    int progress = 0;
+    for (const WriteEntry& frame : frames) {
+        // The read's shortest pause before a block, and an answer awaited for every block.
+        const auto block = clone.readBlock(frame.address, 2);
+        if (!block) return TransferOutcome::ConnectionError;
+        if (*block != frame.data) differing.push_back(frame.address);
+        if (!clone.acknowledge(false)) return TransferOutcome::ConnectionError;
+        view.setProgressValue(++progress);
+    }
+    view.setStatusText(QString());
+    view.setProgressVisible(false);
+    return TransferOutcome::Done;
+}
+
 TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
                              TransferView& view) {
     traceStart(link, WriteCommandName);
@@ -210,7 +234,7 @@ TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompt
     prepareLink(link);
     const TransferOutcome outcome = writeRadio(link, view, config);
     traceOutcome(link, WriteCommandName, outcome);
-    reportOutcome(outcome, prompts, view);
+    reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;
 }
 

@@ -43,6 +43,12 @@ const std::vector<FrameStep>& writeSchedule();
 // Talks to the radio for a write: handshake and the 73 frames. The configuration is not changed.
 TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConfig& config);
 
+// Reads back, after a fresh handshake, every block the write of this configuration puts in the
+// radio (the 73 of the write list, in its order) and compares it with what was written. The
+// addresses of the blocks that differ go to *differing, in that order; Done also when some differ.
+TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioConfig& config,
+                            std::vector<quint16>& differing);
+
 // "Write to radio(&W)": the checks, then the write.
 TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
                              TransferView& view);

@@ -4,6 +4,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "files/ReadBackup.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
@@ -34,6 +35,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -744,6 +746,12 @@ void MainWindow::showState() {
 
 void MainWindow::setWindowEnabled(bool enabled) {
     setEnabled(enabled);
+    if (enabled == !waitCursor_) return;
+    waitCursor_ = !enabled;
+    if (waitCursor_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 void MainWindow::setProgressRange(int minimum, int maximum) {
     progressBar_->setRange(minimum, maximum);
@@ -759,6 +767,11 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the port mid-transfer would leave the radio half written.
+    if (portBusy_ || !unsavedChangesSettled()) {
+        event->ignore();
+        return;
+    }
     link_.close();
     event->accept();
 }
@@ -787,26 +800,52 @@ void MainWindow::dropEvent(QDropEvent* event) {
     openFile(*path);
 }
 
+bool MainWindow::unsavedChangesSettled() {
+    if (!state_.hasUnsavedChanges()) return true;
+    switch (prompts_.message(UnsavedChangesQuestion, MessageTitle::Confirm, Prompts::Icon::Warning,
+                             Prompts::Buttons::SaveDiscardCancel)) {
+    case Prompts::Answer::Save:
+        return save(TransceiverFile::SaveTitle);
+    case Prompts::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::save(const QString& dialogTitle) {
+    if (!TransceiverFile::saveCommand(prompts_, state_.config(), dialogTitle)) return false;
+    state_.markKept();
+    return true;
+}
+
 void MainWindow::onExit() {
-    emit exitRequested();
+    if (!portBusy_ && unsavedChangesSettled()) emit exitRequested();
+}
+
+void MainWindow::runOnPort(const std::function<void()>& command) {
+    if (portBusy_) return;
+    portBusy_ = true;
+    const auto done = qScopeGuard([this] { portBusy_ = false; });
+    command();
 }
 
 void MainWindow::onNew() {
-    state_.newConfiguration();
+    if (unsavedChangesSettled()) state_.newConfiguration();
 }
 
 // Commands built by their own parts of the tool.
 void MainWindow::onOpen() {
-    TransceiverFile::openCommand(prompts_, state_);
+    if (unsavedChangesSettled()) TransceiverFile::openCommand(prompts_, state_);
 }
 void MainWindow::openFile(const QString& path) {
-    TransceiverFile::openChosenFile(path, prompts_, state_);
+    if (unsavedChangesSettled()) TransceiverFile::openChosenFile(path, prompts_, state_);
 }
 void MainWindow::onSave() {
-    TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveTitle);
+    save(TransceiverFile::SaveTitle);
 }
 void MainWindow::onSaveAs() {
-    TransceiverFile::saveCommand(prompts_, state_.config(), TransceiverFile::SaveAsTitle);
+    save(TransceiverFile::SaveAsTitle);
 }
 void MainWindow::onPrint() {
     QStringList chl;
@@ -818,17 +857,25 @@ void MainWindow::onPrint() {
     printReport(printer, state_.config(), chl);
 }
 void MainWindow::onRead() {
-    ReadFromRadio(link_, state_, prompts_, *this);
+    runOnPort([this] {
+        if (!unsavedChangesSettled()) return;
+        if (ReadFromRadio(link_, state_, prompts_, *this) != TransferOutcome::Done) return;
+        // The read itself succeeded whatever becomes of its copy: a failure is only mentioned.
+        QString error;
+        if (!ReadBackup::write(state_.config(), &error)) setStatusText(ReadBackup::failText(error));
+    });
 }
 void MainWindow::onWrite() {
-    WriteToRadio(link_, state_.config(), prompts_, *this);
+    runOnPort([this] {
+        if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
+    });
 }
 void MainWindow::onTest() {
-    runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath());
+    runOnPort([this] { runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath()); });
 }
 
 void MainWindow::onPortSetup() {
-    runPortSetup(link_, this);
+    runOnPort([this] { runPortSetup(link_, this); });
 }
 
 // One help window at a time: asking again brings it forward. A missing help file is shown

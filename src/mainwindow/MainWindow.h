@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <utility>
 
 class QAction;
@@ -26,6 +27,11 @@ class QToolBar;
 class QTreeWidget;
 
 namespace mv627 {
+
+// The question before New, Open, Read, Exit or the close box would drop unsaved changes.
+inline const QString UnsavedChangesQuestion =
+    QStringLiteral("The configuration has changed since it was last opened, saved, read or written.\n"
+                   "Do you want to save the changes?");
 
 class HelpWindow;
 class Prompts;
@@ -89,6 +95,13 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Asks before unsaved changes would be lost: Save (through the Save dialog), Discard or
+    // Cancel. true when the command may go on; a cancelled or failed Save counts as Cancel.
+    bool unsavedChangesSettled();
+    bool save(const QString& dialogTitle);
+    // Runs a command that uses the port, unless one already runs: events are handled during every
+    // wait, so a shortcut could otherwise start a second conversation on the port mid-way.
+    void runOnPort(const std::function<void()>& command);
     void buildMenus();
     void buildLayout();
     void load();
@@ -141,6 +154,8 @@ private:
     QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;
 
     QPointer<HelpWindow> helpWindow_; // closing it deletes it
+    bool portBusy_ = false;           // a command that uses the port runs
+    bool waitCursor_ = false;         // the wait cursor is shown while the window is disabled
 
     SerialLink& link_;
     TestModeSession& testMode_;

@@ -8,25 +8,56 @@
 namespace mv627 {
 
 Prompts::Answer QtPrompts::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    return show(text, QString(), title, icon, buttons);
+}
+
+void QtPrompts::warnWithDetails(const QString& text, const QString& details, const QString& title) {
+    show(text, details, title, Icon::Warning, Buttons::Ok);
+}
+
+Prompts::Answer QtPrompts::show(const QString& text, const QString& details, const QString& title, Icon icon,
+                                Buttons buttons) {
     QMessageBox box(parent_);
     box.setWindowTitle(title);
     box.setText(text);
+    box.setInformativeText(details);
     box.setIcon(icon == Icon::Warning       ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information
                                             : QMessageBox::NoIcon);
-    if (buttons == Buttons::OkCancel) {
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 QString QtPrompts::qtFilter(const QString& filter) {
     const int bar = int(filter.indexOf('|'));
     if (bar < 0) return filter;
-    return QStringLiteral("%1 (%2)").arg(filter.left(bar), filter.mid(bar + 1));
+    const QString description = filter.left(bar);
+    const QString pattern = filter.mid(bar + 1);
+    // The dialog takes the pattern from the brackets at the end and shows the text as it is.
+    if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
+    return QStringLiteral("%1 (%2)").arg(description, pattern);
 }
 
 std::optional<QString> QtPrompts::openFileName(const QString& title, const QString& filter) {

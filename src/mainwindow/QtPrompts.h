@@ -11,14 +11,19 @@ public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    void warnWithDetails(const QString& text, const QString& details, const QString& title) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter) override;
     bool printDialog(QPrinter& printer) override;
 
-    // "Transceiver file(*.tlv)|*.tlv" -> "Transceiver file(*.tlv) (*.tlv)"
+    // "Transceiver file(*.tlv)|*.tlv" -> "Transceiver file(*.tlv)": the description as it is when
+    // it already ends in its pattern, else "description (pattern)".
     static QString qtFilter(const QString& filter);
 
 private:
+    Answer show(const QString& text, const QString& details, const QString& title, Icon icon,
+                Buttons buttons);
+
     QWidget* parent_;
 };
 

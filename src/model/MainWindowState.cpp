@@ -24,7 +24,7 @@ const std::array<QString, 6> NewCells{QStringLiteral("000.00000"),
 } // namespace
 
 MainWindowState::MainWindowState(Prompts& prompts, QObject* parent)
-    : QObject(parent), rules_(config_, prompts) {
+    : QObject(parent), kept_(config_), rules_(config_, prompts) {
     for (int r = 1; r <= ChannelCount; ++r)
         rows_[std::size_t(r - 1)][0] = channelName(r);
 }
@@ -98,6 +98,7 @@ void MainWindowState::newConfiguration() {
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, NewCells);
     resetChannelView();
+    markKept();
 }
 
 // --- the channel list ---------------------------------------------------------------------
@@ -136,6 +137,7 @@ void MainWindowState::showReadResult() {
     }
     resetChannelView();
     closeEditor();
+    markKept(); // what the radio holds
 }
 
 // Rows 1..16 as a view switch shows them.

@@ -99,6 +99,13 @@ public:
     // Fields of config() were set directly: show them.
     void notifyChanged();
 
+    // --- whether the configuration is kept -------------------------------------------------
+    // True when the configuration differs from what the last New, Read, Save, successful Write or
+    // Open of a whole file left. Texts typed into the editor count only once OK stored them.
+    bool hasUnsavedChanges() const { return config_ != kept_; }
+    // The configuration as it is now was saved, written or opened whole.
+    void markKept() { kept_ = config_; }
+
 signals:
     // Something the window shows changed.
     void changed();
@@ -124,6 +131,7 @@ private:
     void writeRowsFrom(int firstRecord);
 
     RadioConfig config_;
+    RadioConfig kept_; // as the last New, Read, Save, Write or whole Open left it
     ConfigurationRules rules_;
     ChannelView view_ = ChannelView::Normal;
     std::array<ListRow, ChannelCount> rows_;

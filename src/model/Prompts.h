@@ -21,8 +21,9 @@ inline const QString SystemInformation = QStringLiteral("系统信息");
 class Prompts {
 public:
     enum class Icon { None, Warning, Information };
-    enum class Buttons { Ok, OkCancel };
-    enum class Answer { Ok, Cancel };
+    // SaveDiscardCancel: the standard question before unsaved changes would be lost.
+    enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
+    enum class Answer { Ok, Cancel, Save, Discard };
 
     virtual ~Prompts() = default;
     virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) = 0;
@@ -33,6 +34,11 @@ public:
     virtual bool printDialog(QPrinter& printer) = 0;
 
     void warn(const QString& text, const QString& title) { message(text, title, Icon::Warning, Buttons::Ok); }
+    // A warning with an informative text under it that says what the message leaves open (which
+    // port, and why). Prompts that have no place for it show the warning alone.
+    virtual void warnWithDetails(const QString& text, const QString& /*details*/, const QString& title) {
+        warn(text, title);
+    }
 };
 
 } // namespace mv627

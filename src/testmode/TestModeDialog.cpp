@@ -6,11 +6,13 @@
 #include "link/TestModeSession.h"
 #include "model/Prompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <algorithm>
 
@@ -169,7 +171,18 @@ TestModeDialog::~TestModeDialog() = default;
 void TestModeDialog::showModal(SerialLink& link, TestModeSession& session, Prompts& prompts,
                                QWidget* parent) {
     TestModeDialog dialog(link, session, prompts, parent);
-    dialog.openRadio();
+    {
+        // The handshake and the first reads take seconds before the dialog shows; the window
+        // behind it takes no commands meanwhile, as during a read.
+        QWidget* window = parent ? parent->window() : nullptr;
+        if (window) window->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([window] {
+            QApplication::restoreOverrideCursor();
+            if (window) window->setEnabled(true);
+        });
+        dialog.openRadio();
+    }
     dialog.exec();
 }
 

@@ -4,9 +4,15 @@ namespace mv627::test {
 
 Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& title, Icon icon,
                                          Buttons buttons) {
-    messages.append({text, title, icon, buttons});
-    if (buttons == Buttons::OkCancel && !answers.isEmpty()) return answers.takeFirst();
-    return Answer::Ok;
+    messages.append({text, title, icon, buttons, QString()});
+    if (buttons != Buttons::Ok && !answers.isEmpty()) return answers.takeFirst();
+    return buttons == Buttons::SaveDiscardCancel ? Answer::Discard : Answer::Ok;
+}
+
+// Through message(), so that a test which watches message() sees it too.
+void ScriptedPrompts::warnWithDetails(const QString& text, const QString& details, const QString& title) {
+    warn(text, title);
+    messages.last().informativeText = details;
 }
 
 std::optional<QString> ScriptedPrompts::openFileName(const QString& title, const QString& filter) {

@@ -2,6 +2,9 @@
 // status 1, never a hang.
 
 #include "Pty.h"
+#include "files/TransceiverFile.h"
+#include "sim/RadioSim.h"
+
 #include <QProcess>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -56,7 +59,8 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("MV-627 radios: channel plan to follow\n");
         text.close();
-        // A file that passes every check before the port: the model, and the start state kept.
+        // A file that passes every check before the port: the start configuration, whole.
+        QVERIFY(mv627::TransceiverFile::write(path(QStringLiteral("whole.tlv")), mv627::RadioConfig()));
         QFile model(path(QStringLiteral("model-only.tlv")));
         QVERIFY(model.open(QIODevice::WriteOnly));
         model.write("\"MV-627\"\r\n");
@@ -86,7 +90,7 @@ private slots:
         env.insert(QStringLiteral("MV627_COM7"), path(QStringLiteral("ttyUSB9")));
         for (const QString& command : {QStringLiteral("read"), QStringLiteral("write")}) {
             const QString file = path(command == QLatin1String("read") ? QStringLiteral("out.tlv")
-                                                                       : QStringLiteral("model-only.tlv"));
+                                                                       : QStringLiteral("whole.tlv"));
             const Result r = runCli({command, QStringLiteral("--port"), port, file}, env);
             QVERIFY2(r.finished, qPrintable(command));
             QCOMPARE(r.errors,
@@ -109,6 +113,43 @@ private slots:
                  QStringLiteral("mv627-cli: cannot open the port %1 (%1): in use by another program\n")
                      .arg(pty.slave));
         QCOMPARE(r.exitCode, 1);
+    }
+
+    // A file cut short would write the start configuration's empty channels over the radio's: it
+    // is refused, naming the file and its line, before the port is opened.
+    void fileThatEndsEarlyIsNotWritten_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("line");
+        const QByteArray whole = mv627::TransceiverFile::bytes(mv627::RadioConfig());
+        QTest::newRow("model alone") << QByteArray("\"MV-627\"\r\n") << 2;
+        QTest::newRow("cut in the channels") << whole.left(whole.indexOf("\r\n", 1200) + 2) << 0;
+    }
+    void fileThatEndsEarlyIsNotWritten() {
+        QFETCH(QByteArray, data);
+        QFETCH(int, line);
+        const QString file = path(QStringLiteral("cut.tlv"));
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(data);
+        cut.close();
+        if (line == 0) line = int(data.count('\n')) + 1; // the line after the last whole one
+
+        QProcess radio;
+        radio.start(
+            qEnvironmentVariable("MV627_BIN_DIR") + QStringLiteral("/mv627-radio-sim"),
+            {QStringLiteral("--quiet"), QStringLiteral("--save"), path(QStringLiteral("memory.bin"))});
+        QVERIFY(radio.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
+        const Result r = runCli({QStringLiteral("write"), QStringLiteral("--port"), device, file});
+        radio.terminate();
+        QVERIFY(radio.waitForFinished(10000));
+        QVERIFY(r.finished);
+        QCOMPARE(r.errors, mv627::TransceiverFile::incompleteFileText(file, line) + QLatin1Char('\n'));
+        QVERIFY(r.errors.contains(QStringLiteral("line %1").arg(line)));
+        QCOMPARE(r.exitCode, 1);
+        QFile memory(path(QStringLiteral("memory.bin")));
+        QVERIFY(memory.open(QIODevice::ReadOnly));
+        QCOMPARE(memory.readAll(), mv627::sim::RadioSim::sampleImage());
     }
 
     void fileIsNoTransceiverFile_data() {

@@ -5,14 +5,21 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/QtPrompts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mv627;
 namespace TF = mv627::TransceiverFile;
@@ -36,6 +43,31 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
+
+// File access as an ordinary user has it, also for a test run by root, who passes every
+// permission check: root's file checks are made as "nobody" meanwhile.
+class OrdinaryUser {
+public:
+    static constexpr uid_t Nobody = 65534;
+    OrdinaryUser() {
+        if (root_) {
+            ::setfsgid(Nobody);
+            ::setfsuid(Nobody);
+        }
+    }
+    ~OrdinaryUser() {
+        if (root_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    static bool root() { return ::geteuid() == 0; }
+
+private:
+    const bool root_ = root();
+};
 
 } // namespace
 
@@ -123,6 +155,93 @@ private slots:
         QCOMPARE(m.buttons, Prompts::Buttons::Ok);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    // The filter's description already names its pattern: the dialogs show it once and filter by it.
+    void dialogFilterShownOnce() {
+        QCOMPARE(QtPrompts::qtFilter(TF::DialogFilter), QStringLiteral("Transceiver file(*.tlv)"));
+        QCOMPARE(QtPrompts::qtFilter(QStringLiteral("Pictures|*.png")), QStringLiteral("Pictures (*.png)"));
+        QFileDialog dialog(nullptr, TF::OpenTitle, QString(), QtPrompts::qtFilter(TF::DialogFilter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Transceiver file(*.tlv)")});
+        QFileSystemModel* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("*.tlv")});
+    }
+
+    // A folder of configurations the user may change but not add to: saving over a file there
+    // writes it in place, and the file keeps its owner and permissions.
+    void saveWhereNoNewFileCanBeMade() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fleet.tlv"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const QByteArray file = QFile::encodeName(path), folder = QFile::encodeName(dir.path());
+        if (OrdinaryUser::root())
+            QVERIFY(::chown(file.constData(), OrdinaryUser::Nobody, OrdinaryUser::Nobody) == 0);
+        QVERIFY(::chmod(file.constData(), 0640) == 0);
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        const auto reopen = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
+
+        Window w;
+        w.form.state().setChannelScan(1);
+        w.prompts.fileNames = {path};
+        {
+            OrdinaryUser user;
+            QFile probe(dir.filePath(QStringLiteral("new.tlv")));
+            QVERIFY(!probe.open(QIODevice::WriteOnly)); // the folder takes no new file
+            w.form.onSave();
+        }
+        QVERIFY2(w.prompts.messages.isEmpty(), qPrintable(w.prompts.messages.value(0).text));
+        QCOMPARE(readAll(path), TF::bytes(w.form.state().config()));
+        struct stat st {};
+        QVERIFY(::stat(file.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        if (OrdinaryUser::root()) QCOMPARE(st.st_uid, OrdinaryUser::Nobody);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("fleet.tlv")});
+        QVERIFY(!w.form.state().hasUnsavedChanges());
+    }
+
+    // Open applies what a file cut short holds, keeps the rest, and says where the file ended;
+    // what the window then holds is in no file, so it still counts as unsaved.
+    void openOfAFileThatEndsEarly() {
+        RadioConfig file;
+        file.squelchLevel = QStringLiteral("7");
+        file.record(1).store(Field::RxFreq, QStringLiteral("401.5"));
+        file.record(2).store(Field::RxFreq, QStringLiteral("402.5"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.tlv"));
+        QList<QByteArray> lines = TF::bytes(file).split('\n');
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(lines.mid(0, 38).join('\n') + '\n'); // the settings and record 1
+        cut.close();
+
+        Window w;
+        w.form.state().newConfiguration();
+        w.form.state().config().record(2).store(Field::RxFreq, QStringLiteral("440.5"));
+        w.prompts.fileNames = {path};
+        w.form.onOpen();
+        QCOMPARE(w.prompts.messages.size(), 2); // the question about the channel set by hand first
+        const test::ShownMessage m = w.prompts.messages[1];
+        QCOMPARE(m.text, TF::endedEarlyText(39));
+        QVERIFY(m.text.contains(QStringLiteral("line 39")));
+        QCOMPARE(m.title, QStringLiteral("System message"));
+        QCOMPARE(m.icon, Prompts::Icon::Warning);
+        QCOMPARE(w.form.state().config().squelchLevel, QStringLiteral("7"));
+        QCOMPARE(w.form.state().config().record(1).rxFreq(), QStringLiteral("401.5    "));
+        QCOMPARE(w.form.state().config().record(2).rxFreq(), QStringLiteral("440.5    "));
+        QVERIFY(w.form.state().hasUnsavedChanges());
+
+        // The whole file opens without a word and leaves nothing unsaved.
+        QVERIFY(TF::write(path, file));
+        w.prompts.answers << Prompts::Answer::Discard;
+        w.prompts.fileNames = {path};
+        w.form.onOpen();
+        QCOMPARE(w.prompts.messages.size(), 3);
+        QVERIFY(!w.form.state().hasUnsavedChanges());
     }
 
     void openShowsTheFile() {

@@ -309,6 +309,33 @@ private slots:
         QCOMPARE(window.config().record(1).rxFreq(), RadioConfig().record(1).rxFreq()); // not reached
     }
 
+    // Where a file ended early: the line after its last complete field, whatever its line ends.
+    void endedEarlyAt_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("line"); // 0: the file holds every field
+        const QList<QByteArray> file = linesOf(TF::bytes(fileConfig()));
+        const QByteArray whole = fileOf(file, TF::LineCount);
+        QTest::newRow("whole") << whole << 0;
+        QTest::newRow("whole, last line end missing") << whole.chopped(2) << 0;
+        QTest::newRow("whole, more after it") << whole + "\"extra\"\r\n" << 0;
+        QTest::newRow("whole, line ends LF") << QByteArray(whole).replace("\r\n", "\n") << 0;
+        QTest::newRow("model alone") << QByteArray("\"MV-627\"\r\n") << 2;
+        QTest::newRow("model alone, no line end") << QByteArray("\"MV-627\"") << 2;
+        QTest::newRow("model cut") << QByteArray("\"MV-6") << 1;
+        QTest::newRow("cut after 40 lines") << fileOf(file, 40) << 41;
+        QTest::newRow("cut after 40 lines, line ends CR")
+            << QByteArray(fileOf(file, 40)).replace("\r\n", "\r") << 41;
+        QTest::newRow("cut inside a quoted text") << fileOf(file, 32) + "\"152.0" << 33;
+        QTest::newRow("cut inside an on/off line") << fileOf(file, 10) + "1" << 11;
+        QTest::newRow("last field cut") << whole.chopped(4) << 255;
+    }
+    void endedEarlyAt() {
+        QFETCH(QByteArray, data);
+        QFETCH(int, line);
+        const std::optional<int> ended = TF::endedEarlyAt(data);
+        QCOMPARE(ended.value_or(0), line);
+    }
+
     void band_data() {
         QTest::addColumn<QByteArray>("band");
         QTest::addColumn<QString>("radioBand");

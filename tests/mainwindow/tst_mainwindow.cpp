@@ -1,5 +1,6 @@
 #include "NullDevice.h"
 #include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
@@ -94,6 +95,115 @@ private slots:
         QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
         QTest::keyClick(box("Combo10")->lineEdit(), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(exit.count(), 1);
+    }
+
+    // Ctrl+X pressed in an editor box, where other programs cut, with a channel's new frequency
+    // confirmed with OK or only typed. Only a confirmed edit is a change: it is asked about, and
+    // only Discard or a Save that saved lets the program end.
+    void exitAsksBeforeUnsavedChangesAreLost_data() {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("answer"); // -1: nothing is asked
+        QTest::addColumn<bool>("fileChosen");
+        QTest::addColumn<bool>("exits");
+        const int save = int(Prompts::Answer::Save);
+        QTest::newRow("typed, not confirmed") << false << -1 << false << true;
+        QTest::newRow("Cancel") << true << int(Prompts::Answer::Cancel) << false << false;
+        QTest::newRow("Discard") << true << int(Prompts::Answer::Discard) << false << true;
+        QTest::newRow("Save") << true << save << true << true;
+        QTest::newRow("Save, its dialog cancelled") << true << save << false << false;
+    }
+    void exitAsksBeforeUnsavedChangesAreLost() {
+        QFETCH(bool, confirmed);
+        QFETCH(int, answer);
+        QFETCH(bool, fileChosen);
+        QFETCH(bool, exits);
+        const QString path = dir_.filePath(QStringLiteral("kept.tlv"));
+        QFile::remove(path);
+        QApplication::setActiveWindow(form_.get());
+        if (confirmed) enterChannel(3, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(4);
+        QTest::keyClicks(box("Combo15"), QStringLiteral("41")); // typed into the editor, never confirmed
+        const RadioConfig before = f().state().config();
+        if (answer >= 0) prompts_->answers << Prompts::Answer(answer);
+        if (fileChosen) prompts_->fileNames << path;
+        QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
+
+        QTest::keyClick(box("Combo15")->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+
+        QCOMPARE(exit.count(), exits ? 1 : 0);
+        QCOMPARE(prompts_->messages.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QCOMPARE(prompts_->messages[0].text, UnsavedChangesQuestion);
+            QCOMPARE(prompts_->messages[0].title, QStringLiteral("Confirm"));
+            QCOMPARE(prompts_->messages[0].buttons, Prompts::Buttons::SaveDiscardCancel);
+        }
+        const bool saved = answer == int(Prompts::Answer::Save);
+        QCOMPARE(prompts_->dialogTitles, saved ? QStringList{QStringLiteral("Save a file")} : QStringList());
+        QCOMPARE(QFile::exists(path), saved && fileChosen);
+        if (saved && fileChosen) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), TransceiverFile::bytes(before));
+        }
+        // Nothing in the window was dropped, not even the typed text.
+        QCOMPARE(f().state().config(), before);
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("41"));
+    }
+
+    // New, Open, Read and the close box ask the same question: Cancel leaves everything as it
+    // was, Discard goes on as if nothing had changed.
+    void commandsAskBeforeUnsavedChangesAreLost_data() {
+        QTest::addColumn<QString>("command"); // an action's name, or "close" for the close box
+        QTest::newRow("New") << "MM11";
+        QTest::newRow("Open") << "mm12";
+        QTest::newRow("Read") << "edi1";
+        QTest::newRow("close box") << "close";
+    }
+    void commandsAskBeforeUnsavedChangesAreLost() {
+        QFETCH(QString, command);
+        auto run = [&] {
+            if (command == QLatin1String("close"))
+                form_->close();
+            else
+                find<QAction>(command)->trigger();
+        };
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+        const RadioConfig changed = f().state().config();
+
+        prompts_->answers << Prompts::Answer::Cancel;
+        run();
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text, UnsavedChangesQuestion);
+        QCOMPARE(f().state().config(), changed);
+        QCOMPARE(cells(1)[1], QStringLiteral("410.00000"));
+        QVERIFY(prompts_->dialogTitles.isEmpty());
+        QVERIFY(form_->isVisible());
+
+        prompts_->answers << Prompts::Answer::Discard;
+        run();
+        QCOMPARE(prompts_->messages[1].text, UnsavedChangesQuestion);
+        if (command == QLatin1String("MM11")) QCOMPARE(cells(1)[1], QStringLiteral("000.00000"));
+        if (command == QLatin1String("mm12")) QCOMPARE(prompts_->dialogTitles, QStringList{"Open a file"});
+        if (command == QLatin1String("edi1")) // no radio here: the read goes as far as the handshake
+            QCOMPARE(prompts_->messages.value(2).text, QStringLiteral("No connect the transmiter!"));
+        if (command == QLatin1String("close")) QVERIFY(!form_->isVisible());
+    }
+
+    // Nothing is asked where nothing would be lost: after Save, after New, and after a change
+    // that was taken back.
+    void keptConfigurationsAreNotAskedAbout() {
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+        prompts_->fileNames << dir_.filePath(QStringLiteral("saved.tlv"));
+        find<QAction>(QStringLiteral("mm13"))->trigger();
+        find<QAction>(QStringLiteral("MM11"))->trigger(); // after Save
+        QCOMPARE(cells(1)[1], QStringLiteral("000.00000"));
+        find<QAction>(QStringLiteral("MM11"))->trigger(); // after New
+        QTest::keyClick(box("Combo2"), Qt::Key_Down);
+        QTest::keyClick(box("Combo2"), Qt::Key_Up);
+        QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
+        find<QAction>(QStringLiteral("mm15"))->trigger(); // after a change taken back
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(prompts_->messages.isEmpty());
     }
 
     void initialState() {
@@ -269,10 +379,12 @@ private slots:
     void newFromTheTestView() {
         check("Check1")->click();
         button("Command4")->click();
+        prompts_->answers << Prompts::Answer::Discard; // channel scan was switched on
 
         find<QAction>(QStringLiteral("MM11"))->trigger();
 
-        QVERIFY(prompts_->messages.isEmpty());
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text, UnsavedChangesQuestion);
         QCOMPARE(frame("Frame5")->title(), QStringLiteral("Channel Setting"));
         QVERIFY(frame("Frame10")->isVisible() && frame("Frame3")->isEnabled() &&
                 !button("Command3")->isEnabled());

@@ -7,6 +7,8 @@
 #include "model/ConfigurationRules.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 #include <unistd.h>
 
@@ -27,8 +29,27 @@ int usageError(const QString& why) {
     return ExitUsage;
 }
 
+namespace {
+bool progressDrawn = false; // a progress line stands on standard error, without its line end
+} // namespace
+
+void clearProgressLine() {
+    if (!progressDrawn) return;
+    err() << "\r\033[K";
+    err().flush();
+    progressDrawn = false;
+}
+
+void StderrPrompts::warnWithDetails(const QString& text, const QString& details, const QString& title) {
+    warn(text, title);
+    if (details.isEmpty()) return;
+    err() << details << '\n';
+    err().flush();
+}
+
 Prompts::Answer StderrPrompts::message(const QString& text, const QString&, Icon, Buttons) {
     if (commandTrace) commandTrace->note(QStringLiteral("message"), text);
+    clearProgressLine();
     err() << text << '\n';
     err().flush();
     return Answer::Ok;
@@ -40,11 +61,7 @@ void ProgressLine::setProgressValue(int value) {
 }
 
 void ProgressLine::setProgressVisible(bool visible) {
-    if (!visible && drawn_) {
-        err() << "\r\033[K";
-        err().flush();
-        drawn_ = false;
-    }
+    if (!visible) clearProgressLine();
 }
 
 void ProgressLine::setStatusText(const QString& text) {
@@ -55,54 +72,84 @@ void ProgressLine::draw() {
     if (!isatty(STDERR_FILENO)) return;
     err() << '\r' << status_ << ' ' << value_ << '/' << maximum_ << "\033[K";
     err().flush();
-    drawn_ = true;
+    progressDrawn = true;
 }
 
 std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     Args a;
-    auto value = [&](int& i, QString& into) {
-        if (i + 1 >= argv.size()) {
-            *why = QStringLiteral("%1 needs a value").arg(argv[i]);
-            return false;
-        }
-        into = argv[++i];
-        return true;
-    };
+    const struct {
+        const char* name;
+        QString Args::*value;
+    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},     {"--settings", &Args::settings},
+                  {"--user", &Args::user}, {"--trace", &Args::trace}, {"--log", &Args::log}};
+    const struct {
+        const char* name;
+        bool Args::*flag;
+    } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
+                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
-        if (s == QLatin1String("--help") || s == QLatin1String("-h"))
-            a.help = true;
-        else if (s == QLatin1String("--version"))
-            a.version = true;
-        else if (s == QLatin1String("--port")) {
-            if (!value(i, a.port)) return std::nullopt;
-        } else if (s == QLatin1String("--pdf")) {
-            if (!value(i, a.pdf)) return std::nullopt;
-        } else if (s == QLatin1String("--settings")) {
-            if (!value(i, a.settings)) return std::nullopt;
-        } else if (s == QLatin1String("--user")) {
-            if (!value(i, a.user)) return std::nullopt;
-        } else if (s == QLatin1String("--trace")) {
-            if (!value(i, a.trace)) return std::nullopt;
-        } else if (s.startsWith(QLatin1String("--trace="))) {
-            a.trace = s.mid(int(qstrlen("--trace=")));
-            if (a.trace.isEmpty()) {
-                *why = QStringLiteral("--trace needs a value");
+        if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
+            if (a.command.isEmpty())
+                a.command = s;
+            else
+                a.positional << s;
+            continue;
+        }
+        const qsizetype eq = s.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? s : s.left(eq);
+        bool known = false;
+        for (const auto& v : valued) {
+            if (name != QLatin1String(v.name)) continue;
+            known = true;
+            QString value;
+            if (eq >= 0)
+                value = s.mid(eq + 1);
+            else if (i + 1 < argv.size())
+                value = argv[++i];
+            if (value.isEmpty()) {
+                *why = QStringLiteral("%1 needs a value").arg(name);
                 return std::nullopt;
             }
-        } else if (s.startsWith(QLatin1String("--"))) {
+            a.*v.value = value;
+            // A fleet write takes several ports; every other command the first.
+            if (v.value == &Args::port) {
+                a.ports << value;
+                a.port = a.ports.first();
+            }
+        }
+        for (const auto& f : flags) {
+            if (eq >= 0 || name != QLatin1String(f.name)) continue;
+            known = true;
+            a.*f.flag = true;
+        }
+        if (!known) {
             *why = QStringLiteral("unknown option %1").arg(s);
             return std::nullopt;
-        } else if (a.command.isEmpty())
-            a.command = s;
-        else
-            a.positional << s;
+        }
     }
+    // A COM name that is not one of the tool's would be taken for a file of that name.
+    for (const QString& port : a.ports)
+        if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) && !port.contains(QLatin1Char('/')) &&
+            comNumberFromName(port) == 0) {
+            *why = QStringLiteral("no port %1: the ports are COM1 to COM%2 or a device path")
+                       .arg(port)
+                       .arg(ComPortCount);
+            return std::nullopt;
+        }
     return a;
 }
 
 bool preparePort(SerialLink& link, const QString& port) {
     if (commandTrace) link.setTrace(commandTrace.get());
+    const QString problem = openPort(link, port);
+    if (problem.isEmpty()) return true;
+    err() << "mv627-cli: " << problem << '\n';
+    err().flush();
+    return false;
+}
+
+QString openPort(SerialLink& link, const QString& port) {
     if (!port.isEmpty()) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
@@ -114,17 +161,19 @@ bool preparePort(SerialLink& link, const QString& port) {
     if (device.isEmpty())
         why = QStringLiteral("no device for this port");
     else if (!link.open())
-        why = link.openError();
-    if (why.isEmpty()) return true;
-    err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? comPortName(link.comPort()) : port)
-          << " (" << device << "): " << why << '\n';
-    err().flush();
-    return false;
+        why = openProblem(link);
+    if (why.isEmpty()) return {};
+    return QStringLiteral("cannot open the port %1 (%2): %3")
+        .arg(port.isEmpty() ? comPortName(link.comPort()) : port, device, why);
 }
 
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    return openFile(TransceiverFile::load(path).value_or(QByteArray()), config, prompts);
+}
+
+bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     ConfigurationRules rules(config, prompts);
-    if (TransceiverFile::open(path, rules)) return true;
+    if (TransceiverFile::apply(data, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
 }
@@ -139,6 +188,10 @@ bool startCommandTrace(const Args& args) {
     err().flush();
     commandTrace.reset();
     return false;
+}
+
+LinkTrace* commandLinkTrace() {
+    return commandTrace.get();
 }
 
 int endCommandTrace(int exitCode) {
@@ -157,6 +210,45 @@ int endCommandTrace(int exitCode) {
 
 int exitFor(TransferOutcome outcome) {
     return outcome == TransferOutcome::Done ? ExitOk : ExitFailed;
+}
+
+QString outputFileProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("it is a folder");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    // An existing file may be written in place where the folder takes no new file.
+    const bool writable = file.exists() ? file.isWritable() || folder.isWritable() : folder.isWritable();
+    return writable ? QString() : QStringLiteral("permission denied");
+}
+
+QString differingText(const std::vector<quint16>& differing) {
+    QStringList addresses;
+    for (quint16 address : differing)
+        addresses << QStringLiteral("0x%1")
+                         .arg(address, 4, 16, QLatin1Char('0'))
+                         .toUpper()
+                         .replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("the radio differs from the file in %1 of %2 blocks: %3")
+        .arg(differing.size())
+        .arg(MemoryImage::WriteListSize)
+        .arg(addresses.join(QLatin1String(", ")));
+}
+
+int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view) {
+    std::vector<quint16> differing;
+    const TransferOutcome outcome = verifyRadio(link, view, config, differing);
+    if (outcome != TransferOutcome::Done) {
+        reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
+        return ExitFailed;
+    }
+    if (differing.empty()) return ExitOk;
+    clearProgressLine();
+    err() << "mv627-cli: " << differingText(differing) << '\n';
+    err().flush();
+    return ExitFailed;
 }
 
 } // namespace mv627::cli

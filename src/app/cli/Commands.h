@@ -7,6 +7,7 @@ namespace mv627::cli {
 
 int readCommand(const Args& args);
 int writeCommand(const Args& args);
+int verifyCommand(const Args& args);
 int printCommand(const Args& args);
 int setTestPasswordCommand(const Args& args);
 

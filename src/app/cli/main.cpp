@@ -16,8 +16,16 @@ namespace mv627::cli {
 const char* const Usage = R"(Usage: mv627-cli COMMAND [OPTIONS]
 
 Commands:
-  read [--port PORT] FILE.tlv     Read the radio and save its configuration to FILE.tlv.
-  write [--port PORT] FILE.tlv    Open FILE.tlv and write it to the radio.
+  read [--port PORT] [--no-backup] FILE.tlv
+                                  Read the radio and save its configuration to FILE.tlv;
+                                  a copy is kept in the backups folder unless --no-backup.
+  write [--port PORT] [--verify] FILE.tlv
+                                  Open FILE.tlv and write it to the radio; --verify reads
+                                  the radio back and compares every block written.
+  write [--repeat] [--verify] [--port PORT]... [--log LOG.csv] FILE.tlv
+                                  A fleet: with several --port, one radio on each at once;
+                                  with --repeat, after each round ask for the next radio.
+  verify [--port PORT] FILE.tlv   Compare the radio with FILE.tlv, block by block.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
   set-test-password [--settings FILE] [--user NAME]
                                   Set the test-mode password (read from standard input,
@@ -25,7 +33,11 @@ Commands:
                                   mv627-test.ini beside the executables; default user: Talvo.
 
 Every command takes --trace FILE (or --trace=FILE): a record for support of every
-byte that crosses the port, with its time, and of how the command ended.
+byte that crosses the port, with its time, and of how the command ended. A write to
+several ports keeps one trace per port beside FILE, named after the port's device
+(trace.txt with /dev/ttyUSB0: trace-ttyUSB0.txt).
+Options take their value as "--port X" or "--port=X". "mv627-cli COMMAND --help"
+shows one command; "--version" the version.
 
 PORT is COM1 to COM16 (mapped to a device as the window maps them; MV627_COM<n>
 overrides one entry) or a device path such as /dev/ttyUSB0. Without --port the port
@@ -43,13 +55,56 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(const Args&);
+    const char* help; // what "mv627-cli COMMAND --help" shows
 };
 
 const Command Commands[] = {
-    {"read", readCommand},
-    {"write", writeCommand},
-    {"print", printCommand},
-    {"set-test-password", setTestPasswordCommand},
+    {"read", readCommand, R"(Usage: mv627-cli read [--port PORT] [--no-backup] FILE.tlv
+
+Reads the radio and saves its configuration to FILE.tlv, as the window's Read and Save do.
+FILE.tlv must be writable; this is checked before the radio is talked to. A copy of every
+read is kept as <date>_<time>.tlv in the backups folder of the user's data location
+(on Linux ~/.local/share/Talvo/mv627/backups); --no-backup keeps none. A backup that
+cannot be written is reported and fails nothing.
+)"},
+    {"write", writeCommand, R"(Usage: mv627-cli write [--port PORT] [--verify] FILE.tlv
+
+Opens FILE.tlv as the window's Open does and writes it to the radio after the write's checks.
+Another model's file, and a file that ends before its last line, are refused before the port
+is opened. --verify then reads the radio back and compares every block written; blocks that
+differ are listed by address and the exit status is 1.
+
+A fleet of radios:
+  write --repeat [--verify] [--port PORT] FILE.tlv
+      Writes a radio, then asks on standard error to connect the next one and press Enter.
+      End of input or Ctrl+C finishes; Ctrl+C never stops the run in the middle of a radio.
+      A radio that failed keeps its number: reconnect it and press Enter to try it again.
+  write --port P1 --port P2 ... [--verify] FILE.tlv
+      Writes one radio on each port at once, each port on a link of its own (with --repeat,
+      a round of them after each Enter).
+  --log LOG.csv
+      Appends a row per radio: time,port,result,duration_s,verified (a header first when
+      the file is new). Results: done, differs, no connection, connection error, port failed.
+A line per radio goes to standard output: radio N on PORT: RESULT[, verified][: why] (T s).
+With --trace FILE and several ports each port has its own trace, FILE with the port's device
+name before the extension (trace.txt, /dev/ttyUSB0: trace-ttyUSB0.txt).
+Exit status of a fleet: 0 when the last attempt on every radio succeeded, else 1.
+)"},
+    {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] FILE.tlv
+
+Reads back every block a write of FILE.tlv puts in the radio and compares it with the file.
+Exit status 0 when all match; 1, with the addresses of the blocks that differ, when not.
+)"},
+    {"print", printCommand, R"(Usage: mv627-cli print FILE.tlv --pdf OUT.pdf
+
+Renders the one-page report of FILE.tlv into the PDF file OUT.pdf.
+)"},
+    {"set-test-password", setTestPasswordCommand,
+     R"(Usage: mv627-cli set-test-password [--settings FILE] [--user NAME]
+
+Sets the test-mode password, read from standard input (twice when it is a terminal).
+Default settings file: mv627-test.ini beside the executables; default user: Talvo.
+)"},
 };
 
 } // namespace
@@ -69,16 +124,26 @@ int main(int argc, char** argv) {
     const auto args = parseArgs(QCoreApplication::arguments(), &why);
     if (!args) return usageError(why);
     if (args->version) {
-        QTextStream(stdout) << "mv627-cli " << QCoreApplication::applicationVersion() << '\n';
+        QTextStream(stdout) << "mv627-cli " << MV627_VERSION << '\n';
         return ExitOk;
+    }
+    const bool fleet = args->ports.size() > 1 || args->repeat || !args->log.isEmpty();
+    if (fleet && args->command != QLatin1String("write"))
+        return usageError(QStringLiteral("several --port, --repeat and --log are for write only"));
+    for (const Command& command : Commands) {
+        if (args->command != QLatin1String(command.name)) continue;
+        if (args->help) {
+            QTextStream(stdout) << command.help
+                                << "\nPORT: COM1 to COM16 or a device path; without --port the port "
+                                   "saved by Port Setup.\n";
+            return ExitOk;
+        }
+        return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     }
     if (args->help) {
         QTextStream(stdout) << Usage;
         return ExitOk;
     }
-    for (const Command& command : Commands)
-        if (args->command == QLatin1String(command.name))
-            return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     return usageError(args->command.isEmpty() ? QStringLiteral("no command given")
                                               : QStringLiteral("unknown command %1").arg(args->command));
 }
