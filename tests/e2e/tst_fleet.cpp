@@ -70,7 +70,8 @@ private slots:
         Radio radio(path(QStringLiteral("first.bin")), {QStringLiteral("--quiet")});
         tlv = path(QStringLiteral("fleet.tlv"));
         QProcess read;
-        read.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("read"), QStringLiteral("--port"), radio.device, tlv});
+        read.start(bin(QStringLiteral("mv627-cli")),
+                   {QStringLiteral("read"), QStringLiteral("--port"), radio.device, tlv});
         QVERIFY(read.waitForFinished(60000));
         QCOMPARE(read.exitCode(), 0);
         radio.stop();
@@ -88,24 +89,27 @@ private slots:
     void severalPortsAtOnce() {
         Radio a(path(QStringLiteral("a.bin")), {QStringLiteral("--quiet")});
         Radio b(path(QStringLiteral("b.bin")), {QStringLiteral("--quiet")});
-        Radio none(path(QStringLiteral("none.bin")), {QStringLiteral("--quiet"), QStringLiteral("--silent-from"),
-                                                      QStringLiteral("0")});
+        Radio none(path(QStringLiteral("none.bin")),
+                   {QStringLiteral("--quiet"), QStringLiteral("--silent-from"), QStringLiteral("0")});
         const QString log = path(QStringLiteral("parallel.csv"));
         const QString trace = path(QStringLiteral("trace.txt"));
         QProcess cli;
         cli.start(bin(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--port"), a.device, QStringLiteral("--port"), b.device,
-                   QStringLiteral("--port"), none.device, QStringLiteral("--log"), log, QStringLiteral("--trace"),
-                   trace, tlv});
+                  {QStringLiteral("write"), QStringLiteral("--port"), a.device, QStringLiteral("--port"),
+                   b.device, QStringLiteral("--port"), none.device, QStringLiteral("--log"), log,
+                   QStringLiteral("--trace"), trace, tlv});
         QVERIFY(cli.waitForFinished(60000));
         const QStringList out = lines(cli.readAllStandardOutput());
         QCOMPARE(cli.exitCode(), 1);
         QCOMPARE(out.size(), 3);
-        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done (").arg(a.device)), qPrintable(out[0]));
-        QVERIFY2(out[1].startsWith(QStringLiteral("radio 2 on %1: done (").arg(b.device)), qPrintable(out[1]));
-        QVERIFY2(out[2].startsWith(QStringLiteral("radio 3 on %1: no connection: No connect the transmiter! (")
-                                       .arg(none.device)),
-                 qPrintable(out[2]));
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done (").arg(a.device)),
+                 qPrintable(out[0]));
+        QVERIFY2(out[1].startsWith(QStringLiteral("radio 2 on %1: done (").arg(b.device)),
+                 qPrintable(out[1]));
+        QVERIFY2(
+            out[2].startsWith(QStringLiteral("radio 3 on %1: no connection: No connect the transmiter! (")
+                                  .arg(none.device)),
+            qPrintable(out[2]));
         QVERIFY(memoryHolds(a.stop(), config));
         QVERIFY(memoryHolds(b.stop(), config));
         QCOMPARE(none.stop(), sim::RadioSim::sampleImage());
@@ -115,9 +119,11 @@ private slots:
         const QStringList rows = lines(csv.readAll());
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0], QStringLiteral("time,port,result,duration_s,verified\r"));
-        const QRegularExpression row(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[-+Z][0-9:]*,(.*),(.*),"
-                                                    "\\d+\\.\\d,(yes|no)\\r$"));
-        const QStringList results = {QStringLiteral("done"), QStringLiteral("done"), QStringLiteral("no connection")};
+        const QRegularExpression row(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[-+Z][0-9:]*,(.*),(.*),"
+                           "\\d+\\.\\d,(yes|no)\\r$"));
+        const QStringList results = {QStringLiteral("done"), QStringLiteral("done"),
+                                     QStringLiteral("no connection")};
         const QStringList ports = {a.device, b.device, none.device};
         for (int i = 0; i < 3; ++i) {
             const auto m = row.match(rows[i + 1]);
@@ -139,13 +145,48 @@ private slots:
 
         // The log is appended to, with no second header.
         QProcess again;
-        again.start(bin(QStringLiteral("mv627-cli")),
-                    {QStringLiteral("write"), QStringLiteral("--port"), none.device, QStringLiteral("--log"), log, tlv});
+        again.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"),
+                                                       none.device, QStringLiteral("--log"), log, tlv});
         QVERIFY(again.waitForFinished(60000));
         QCOMPARE(again.exitCode(), 1);
         csv.close();
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(lines(csv.readAll()).filter(QStringLiteral("time,port")).size(), 1);
+    }
+
+    // --verify reads each radio back: a radio that stored a block wrongly is reported with the
+    // block, and only the radio that matched is recorded as verified.
+    void verifyEachRadio() {
+        Radio good(path(QStringLiteral("good.bin")), {QStringLiteral("--quiet")});
+        Radio wrong(path(QStringLiteral("wrong.bin")),
+                    {QStringLiteral("--quiet"), QStringLiteral("--corrupt-at"), QStringLiteral("0x0280")});
+        const QString log = path(QStringLiteral("verified.csv"));
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), good.device,
+                   QStringLiteral("--port"), wrong.device, QStringLiteral("--log"), log, tlv});
+        QVERIFY(cli.waitForFinished(60000));
+        const QStringList out = lines(cli.readAllStandardOutput());
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(out.size(), 2);
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done, verified (").arg(good.device)),
+                 qPrintable(out[0]));
+        QVERIFY2(
+            out[1].startsWith(
+                QStringLiteral(
+                    "radio 2 on %1: differs: the radio differs from the file in 1 of 73 blocks: 0x0280 (")
+                    .arg(wrong.device)),
+            qPrintable(out[1]));
+        good.stop();
+        wrong.stop();
+        QFile csv(log);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = lines(csv.readAll());
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[1].endsWith(QStringLiteral(",done,") + rows[1].section(QChar(','), -2, -2) +
+                                 QStringLiteral(",yes\r")));
+        QVERIFY(rows[2].contains(QStringLiteral(",differs,")));
+        QVERIFY(rows[2].endsWith(QStringLiteral(",no\r")));
     }
 
     // --repeat: a radio after each Enter; a failed radio keeps its number and is tried again;
@@ -155,11 +196,12 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("one radio, end of input") << QStringList{} << QByteArray() << QStringList{"radio 1", "done"} << 0;
+        QTest::newRow("one radio, end of input")
+            << QStringList{} << QByteArray() << QStringList{"radio 1", "done"} << 0;
         // Exchange 4 answers the fourth frame, a checkpoint.
         QTest::newRow("failed, reconnected, written")
-            << QStringList{"--wrong-at", "4"} << QByteArray("\n") << QStringList{"radio 1", "connection error", "radio 1", "done"}
-            << 0;
+            << QStringList{"--wrong-at", "4"} << QByteArray("\n")
+            << QStringList{"radio 1", "connection error", "radio 1", "done"} << 0;
         // The first write is exchanges 0-73: the second radio never answers.
         QTest::newRow("next radio fails, run ends")
             << QStringList{"--silent-from", "74"} << QByteArray("\n")
@@ -170,18 +212,21 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QStringList, results);
         QFETCH(int, exitCode);
-        Radio radio(path(QStringLiteral("repeat.bin")), QStringList{QStringLiteral("--quiet")} + radioOptions);
+        Radio radio(path(QStringLiteral("repeat.bin")),
+                    QStringList{QStringLiteral("--quiet")} + radioOptions);
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"), radio.device, tlv});
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
+                                                     QStringLiteral("--port"), radio.device, tlv});
         cli.write(input);
         cli.closeWriteChannel();
         QVERIFY(cli.waitForFinished(60000));
         const QStringList out = lines(cli.readAllStandardOutput());
         QCOMPARE(out.size(), results.size() / 2);
         for (int i = 0; i < out.size(); ++i)
-            QVERIFY2(out[i].startsWith(QStringLiteral("%1 on %2: %3").arg(results[2 * i], radio.device, results[2 * i + 1])),
-                     qPrintable(out[i]));
+            QVERIFY2(
+                out[i].startsWith(
+                    QStringLiteral("%1 on %2: %3").arg(results[2 * i], radio.device, results[2 * i + 1])),
+                qPrintable(out[i]));
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         QCOMPARE(err.count(QStringLiteral("press Enter")), out.size());
         QCOMPARE(cli.exitCode(), exitCode);
@@ -193,8 +238,8 @@ private slots:
     void interruptFinishesTheRadio() {
         Radio radio(path(QStringLiteral("interrupted.bin")), {}); // logs a line per exchange
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"), radio.device, tlv});
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
+                                                     QStringLiteral("--port"), radio.device, tlv});
         QVERIFY(cli.waitForStarted());
         // Standard input stays open: only Ctrl+C can end the run.
         int exchanges = 0;
@@ -210,7 +255,8 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         const QStringList out = lines(cli.readAllStandardOutput());
         QCOMPARE(out.size(), 1);
-        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done").arg(radio.device)), qPrintable(out[0]));
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done").arg(radio.device)),
+                 qPrintable(out[0]));
         QVERIFY(cli.readAllStandardError().contains("stopping once the radios being written are done"));
         QVERIFY(memoryHolds(radio.stop(), config));
     }
@@ -219,13 +265,16 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
-        QTest::newRow("several ports for read") << QStringList{"read", "--port", "/dev/null", "--port", "/dev/zero", "x.tlv"} << 2
-                                                << "for write only";
-        QTest::newRow("a port twice") << QStringList{"write", "--port", "/dev/null", "--port", "/dev/null", "TLV"} << 2
-                                      << "the port /dev/null is given twice";
+        QTest::newRow("several ports for read")
+            << QStringList{"read", "--port", "/dev/null", "--port", "/dev/zero", "x.tlv"} << 2
+            << "for write only";
+        QTest::newRow("a port twice")
+            << QStringList{"write", "--port", "/dev/null", "--port", "/dev/null", "TLV"} << 2
+            << "the port /dev/null is given twice";
         QTest::newRow("log in a missing folder")
-            << QStringList{"write", "--repeat", "--port", "/dev/null", "--log", "/nonexistent-folder/log.csv", "TLV"} << 1
-            << "cannot write the log /nonexistent-folder/log.csv";
+            << QStringList{"write", "--repeat", "--port", "/dev/null", "--log", "/nonexistent-folder/log.csv",
+                           "TLV"}
+            << 1 << "cannot write the log /nonexistent-folder/log.csv";
     }
     void refusedBeforeAnyRadio() {
         QFETCH(QStringList, args);
