@@ -49,7 +49,8 @@ Usage usageNow() {
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmRSS:")) u.rssKb = line.mid(6).trimmed().split(' ').value(0).toLong();
-    u.fds = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    u.fds =
+        int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
     return u;
 }
 
@@ -63,8 +64,9 @@ struct Samples {
     Usage start, middle, end;
     bool flat() const { return end.rssKb <= middle.rssKb + RssToleranceKb && end.fds <= middle.fds; }
     void print() const {
-        out() << QStringLiteral("  memory (VmRSS KiB) start %1, middle %2, end %3; open files start %4, middle "
-                                "%5, end %6: %7\n")
+        out() << QStringLiteral(
+                     "  memory (VmRSS KiB) start %1, middle %2, end %3; open files start %4, middle "
+                     "%5, end %6: %7\n")
                      .arg(start.rssKb)
                      .arg(middle.rssKb)
                      .arg(end.rssKb)
@@ -76,8 +78,7 @@ struct Samples {
 };
 
 // Runs body(i) for i in [0, n) and samples around it.
-template <typename Body>
-Samples sampled(int n, Body body) {
+template <typename Body> Samples sampled(int n, Body body) {
     Samples s;
     s.start = usageNow();
     for (int i = 0; i < n; ++i) {
@@ -170,7 +171,8 @@ bool writeAndVerifyCycles(int n, quint32 seed) {
         Fault fault = Fault::None;
         if (std::uniform_int_distribution<int>(0, 99)(random) < 5) {
             fault = Fault(std::uniform_int_distribution<int>(1, 4)(random));
-            const int at = std::uniform_int_distribution<int>(0, WriteExchanges + VerifyExchanges - 1)(random);
+            const int at =
+                std::uniform_int_distribution<int>(0, WriteExchanges + VerifyExchanges - 1)(random);
             const std::vector<MemoryImage::WriteEntry> frames = MemoryImage::writeList(config);
             switch (fault) {
             case Fault::Silence:
@@ -184,7 +186,8 @@ bool writeAndVerifyCycles(int n, quint32 seed) {
                 break;
             case Fault::WrongBlock:
                 faults.corruptAt =
-                    frames[std::size_t(std::uniform_int_distribution<int>(0, int(frames.size()) - 1)(random))].address;
+                    frames[std::size_t(std::uniform_int_distribution<int>(0, int(frames.size()) - 1)(random))]
+                        .address;
                 break;
             case Fault::None:
                 break;

@@ -266,8 +266,8 @@ private:
     LinkTrace* ownTrace_ = nullptr; // the port's, living on its thread
     std::unique_ptr<QThread> thread_;
     QSemaphore go_, done_;
-    bool stop_ = false; // handed over with go_
-    int radio_ = 0;     // handed over with go_
+    bool stop_ = false;  // handed over with go_
+    int radio_ = 0;      // handed over with go_
     RadioResult result_; // handed back with done_
 };
 
@@ -318,7 +318,8 @@ QString nextRadioPrompt(const std::vector<RadioResult>& last) {
     for (const RadioResult& r : last)
         if (!r.ok()) retry << QString::number(r.radio);
     const bool several = last.size() > 1;
-    QString text = several ? QStringLiteral("Connect the next radios") : QStringLiteral("Connect the next radio");
+    QString text =
+        several ? QStringLiteral("Connect the next radios") : QStringLiteral("Connect the next radio");
     if (!retry.isEmpty())
         text = retry.size() == int(last.size())
                    ? QStringLiteral("Reconnect radio %1 to try again").arg(retry.join(QStringLiteral(", ")))
@@ -376,20 +377,24 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
     std::vector<RadioResult> last(stations.size());
     int nextRadio = 1;
     std::vector<int> radioOf;
-    for (std::size_t i = 0; i < stations.size(); ++i) radioOf.push_back(nextRadio++);
+    for (std::size_t i = 0; i < stations.size(); ++i)
+        radioOf.push_back(nextRadio++);
     QTextStream out(stdout);
     bool logFailed = false;
     for (;;) {
         radiosRunning = 1;
-        for (std::size_t i = 0; i < stations.size(); ++i) stations[i]->begin(radioOf[i]);
+        for (std::size_t i = 0; i < stations.size(); ++i)
+            stations[i]->begin(radioOf[i]);
         for (std::size_t i = 0; i < stations.size(); ++i) {
             last[i] = stations[i]->finish();
             out << resultLine(last[i]) << '\n';
             out.flush();
-            if (commandTrace && stations.size() > 1) commandTrace->note(QStringLiteral("radio"), resultLine(last[i]));
+            if (commandTrace && stations.size() > 1)
+                commandTrace->note(QStringLiteral("radio"), resultLine(last[i]));
             if (log.isOpen() && !log.add(last[i]) && !logFailed) {
                 logFailed = true; // said once; the radios matter more than their record
-                err() << "mv627-cli: the log " << a.log << " could not be written: " << log.errorText() << '\n';
+                err() << "mv627-cli: the log " << a.log << " could not be written: " << log.errorText()
+                      << '\n';
                 err().flush();
             }
         }
