@@ -117,7 +117,7 @@ QString widthProblem(const RadioConfig& c) {
     for (int r = 1; r <= RecordCount; ++r)
         for (std::size_t i = 0; i < std::size(AllFields); ++i) {
             const QString& t = c.record(r).get(AllFields[i]);
-            if (t.size() != fieldWidth(AllFields[i]))
+            if (t.size() != storedWidth(AllFields[i], t))
                 return QStringLiteral("record %1 %2 holds %3 characters: %4")
                     .arg(r)
                     .arg(QLatin1String(FieldNames[i]))

@@ -297,9 +297,16 @@ void RadioSim::answerRead(QByteArray& out) {
         out += Nak;
         return;
     }
-    QByteArray reply = frame_ + memory_.mid(address, BlockSize);
+    const QByteArray block = memory_.mid(address, BlockSize);
+    QByteArray reply = frame_ + block;
+    if (longReplies_) {
+        char sum = 0;
+        for (char b : block)
+            sum = char(sum + b);
+        reply += sum;
+    }
     // One byte shy of the 12 the tool waits for.
-    if (outcome == Outcome::Short) reply.chop(1);
+    if (outcome == Outcome::Short) reply.truncate(ReadReplySize - 1);
     out += reply;
 }
 

@@ -44,6 +44,7 @@ public:
     static constexpr int MemorySize = 0x400;
     static constexpr int BlockSize = 8;
     static constexpr int LastBlockAddress = MemorySize - BlockSize; // 0x3F8
+    static constexpr int ReadReplySize = 4 + BlockSize;             // the read command again, then the block
     static constexpr char Stx = 0x02;
     static constexpr char Ack = 0x06;
     static constexpr char Nak = 0x15;
@@ -69,6 +70,11 @@ public:
 
     void setFaults(const Faults& faults) { faults_ = faults; }
     const Faults& faults() const { return faults_; }
+
+    // Block-read replies of 13 bytes: the 12 and a check byte, the low byte of the sum of the
+    // block's 8 bytes. Off by default.
+    void setLongReplies(bool on) { longReplies_ = on; }
+    bool longReplies() const { return longReplies_; }
 
     // The value a test reports and steps (0-255), and the value its save command stored last
     // (the radio's own alignment until then).
@@ -120,6 +126,7 @@ private:
 
     QByteArray memory_;
     Faults faults_;
+    bool longReplies_ = false;
     std::array<int, 3> current_{0x80, 120, 64};
     std::array<int, 3> saved_{0x80, 120, 64};
 

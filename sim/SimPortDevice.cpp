@@ -1,5 +1,7 @@
 #include "SimPortDevice.h"
 
+#include "link/Clock.h"
+
 namespace mv627::sim {
 
 SimPortDevice::SimPortDevice(QObject* parent) : PortDevice(parent) {}
@@ -28,6 +30,8 @@ void SimPortDevice::close() {
     path_.clear();
     pending_.clear();
     input_.clear();
+    late_.clear();
+    ++generation_;
 }
 
 void SimPortDevice::write(const QByteArray& bytes) {
@@ -52,15 +56,36 @@ void SimPortDevice::deliver() {
     while (open_ && !pending_.empty()) {
         const QByteArray bytes = pending_.front();
         pending_.pop_front();
-        const QByteArray answer = radio_.feed(bytes);
+        QByteArray answer = radio_.feed(bytes);
         if (radio_.dropped()) {
             pending_.clear();
             return; // a pulled cable: the last bytes never arrive and nothing drains
+        }
+        if (lateMs_ > 0 && !answer.isEmpty()) {
+            const bool wasEmpty = late_.empty();
+            if (!late_.empty()) {
+                late_.push_back(answer);
+                answer.clear();
+            } else if (answer.size() > RadioSim::ReadReplySize) {
+                late_.push_back(answer.mid(RadioSim::ReadReplySize));
+                answer.truncate(RadioSim::ReadReplySize);
+            }
+            if (wasEmpty && !late_.empty())
+                currentClock().callAfter(lateMs_, this, [this, g = generation_] { arriveLate(g); });
         }
         input_ += answer;
         emit outputDrained();
         if (!answer.isEmpty() && open_) emit readyRead();
     }
+}
+
+void SimPortDevice::arriveLate(quint64 generation) {
+    if (generation != generation_ || late_.empty()) return;
+    input_ += late_.front();
+    late_.pop_front();
+    if (!late_.empty())
+        currentClock().callAfter(lateMs_, this, [this, generation] { arriveLate(generation); });
+    emit readyRead();
 }
 
 } // namespace mv627::sim

@@ -47,6 +47,7 @@ struct Options {
     QString save;
     QString link;
     bool wireTime = false;
+    bool longReplies = false;
     bool quiet = false;
     Faults faults;
     int tune[3] = {-1, -1, -1};
@@ -94,6 +95,10 @@ int parseOptions(const QCoreApplication& app, Options& o) {
     const QCommandLineOption wire(
         QStringLiteral("wire-time"),
         QStringLiteral("Give every byte 9600-baud wire time (about 1.04 ms) both ways."));
+    const QCommandLineOption longReplies(
+        QStringLiteral("long-replies"),
+        QStringLiteral("Answer block reads with 13 bytes: the 12 and a check byte (with --wire-time the\n"
+                       "13th comes a byte time after the 12th)."));
     const QCommandLineOption silent(
         QStringLiteral("silent-from"),
         QStringLiteral("Answer nothing from exchange N on (0: not even the handshake)."),
@@ -131,8 +136,8 @@ int parseOptions(const QCoreApplication& app, Options& o) {
         QStringLiteral("ADDRESS"));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print only the device path, not every exchange."));
-    parser.addOptions({image, save, link, wire, silent, wrong, shortReply, noise, drop, rf, battery, sql,
-                       testFault, corrupt, quiet});
+    parser.addOptions({image, save, link, wire, longReplies, silent, wrong, shortReply, noise, drop, rf,
+                       battery, sql, testFault, corrupt, quiet});
 
     if (!parser.parse(app.arguments())) {
         complain(parser.errorText());
@@ -161,6 +166,7 @@ int parseOptions(const QCoreApplication& app, Options& o) {
     }
     o.link = parser.value(link);
     o.wireTime = parser.isSet(wire);
+    o.longReplies = parser.isSet(longReplies);
     o.quiet = parser.isSet(quiet);
 
     const struct {
@@ -499,6 +505,7 @@ int main(int argc, char* argv[]) {
         }
     }
     radio.setFaults(options.faults);
+    radio.setLongReplies(options.longReplies);
     const Tune tunes[] = {Tune::Rf, Tune::Battery, Tune::Sql};
     for (int i = 0; i < 3; ++i)
         if (options.tune[i] >= 0) radio.setTuneValue(tunes[i], options.tune[i]);

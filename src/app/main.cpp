@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     }
 
     mv627::SerialLink link(std::make_unique<mv627::SerialPortDevice>());
+    mv627::traceFromEnvironment(link);
     mv627::QtPrompts prompts;
     mv627::TestModeSession testMode; // locked again on every start
     std::unique_ptr<mv627::MainWindow> mainWindow;

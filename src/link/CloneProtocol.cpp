@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "ComPorts.h"
+#include "LinkTrace.h"
 
 #include <QFileInfo>
 
@@ -63,27 +64,48 @@ QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {
 }
 
 namespace {
+
+// After a reply byte that was still on the line when the acknowledgement went out, the answer
+// proper follows within a few byte times. Waited for only when a checkpoint would fail
+// otherwise, so the room left for a slow radio, a USB adapter and a busy PC costs nothing
+// when all is well.
+constexpr int LateAnswerMs = 500;
+
 bool isAck(const QByteArray& answer) {
     return !answer.isEmpty() && quint8(answer[0]) == CloneProtocol::Ack;
 }
+
+void note(SerialLink& link, const QString& label, const QString& text) {
+    if (LinkTrace* trace = link.trace()) trace->note(label, text);
+}
+
+QString hexText(int value, int digits) {
+    return QStringLiteral("0x") + QString::number(value, 16).rightJustified(digits, QChar('0')).toUpper();
+}
+
+QString addressText(quint16 address) {
+    return hexText(address, 4);
+}
+
 } // namespace
 
 QByteArray CloneProtocol::sendHandshake(SerialLink& link, quint32 step) {
     static constexpr char ProgramWord[] = "PROGRAM";
+    note(link, QStringLiteral("step"), QStringLiteral("handshake"));
     link.sendByte(Stx);
-    delay(10 * step);
+    link.pause(10 * step);
     for (const char* c = ProgramWord; *c; ++c) {
         link.sendByte(quint8(*c));
-        delay(step);
+        link.pause(step);
     }
     link.takeInput(); // the radio's answer to PROGRAM means nothing to us
-    delay(10);
+    link.pause(10);
     link.sendByte(Stx);
-    delay(100);
+    link.pause(100);
     link.takeInput();
-    delay(10);
+    link.pause(10);
     link.sendByte(Ack);
-    delay(10);
+    link.pause(10);
     return link.takeInput();
 }
 
@@ -91,11 +113,16 @@ bool CloneProtocol::handshake() {
     // The radio is polled here; a notification would only race with the reads below.
     link_.stopNotifications();
     link_.noteTransferHandshake();
-    return isAck(sendHandshake(link_, StepDelayMs));
+    const bool confirmed = isAck(sendHandshake(link_, StepDelayMs));
+    note(link_, QStringLiteral("answer"),
+         confirmed ? QStringLiteral("0x06: the radio is in programming mode")
+                   : QStringLiteral("the radio did not confirm the handshake"));
+    return confirmed;
 }
 
 std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quint32 pauseBefore) {
-    if (pauseBefore > 0) delay(pauseBefore);
+    note(link_, QStringLiteral("step"), QStringLiteral("read block ") + addressText(address));
+    if (pauseBefore > 0) link_.pause(pauseBefore);
     const char command[] = {char(ReadCommand), char(address >> 8), char(address & 0xFF), char(BlockLength)};
     if (!link_.sendPaced(QByteArray(command, sizeof command))) return std::nullopt;
     const std::optional<QByteArray> reply = link_.waitReply(ReadReplySize);
@@ -108,9 +135,26 @@ std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quin
 }
 
 bool CloneProtocol::acknowledge(bool checkpoint) {
+    // A reply byte that came after the rest (a 13th, a moment after the 12th) belongs to the
+    // block, not to the answer to what goes out now.
+    link_.takeRestOfReply();
+    note(link_, QStringLiteral("step"),
+         checkpoint ? QStringLiteral("acknowledge, a checkpoint") : QStringLiteral("acknowledge"));
     link_.sendByte(Ack);
-    const std::optional<QByteArray> answer = link_.waitReply(1);
-    return answer && (!checkpoint || isAck(*answer));
+    std::optional<QByteArray> answer = link_.waitReply(1);
+    if (!answer || !checkpoint) return answer.has_value();
+    // Such a byte may also have been on the line still when the acknowledgement went out, and
+    // come first: the answer is the last byte to come.
+    if (quint8(answer->back()) != Ack) {
+        note(link_, QStringLiteral("wait"),
+             QStringLiteral("for an answer after this byte, up to %1 ms").arg(LateAnswerMs));
+        if (const auto further = link_.waitFurther(LateAnswerMs)) *answer += *further;
+    }
+    const bool accepted = quint8(answer->back()) == Ack;
+    if (!accepted)
+        note(link_, QStringLiteral("answer"),
+             hexText(quint8(answer->back()), 2) + QStringLiteral(" at a checkpoint: not accepted"));
+    return accepted;
 }
 
 std::array<quint8, 12> CloneProtocol::writeFrame(quint16 address, const MemoryImage::Block& block) {
@@ -122,24 +166,32 @@ std::array<quint8, 12> CloneProtocol::writeFrame(quint16 address, const MemoryIm
 
 bool CloneProtocol::writeBlock(quint16 address, const MemoryImage::Block& block, quint32 pauseBefore,
                                bool checkpoint) {
-    if (pauseBefore > 0) delay(pauseBefore);
+    note(link_, QStringLiteral("step"),
+         QStringLiteral("write block %1%2")
+             .arg(addressText(address), checkpoint ? QStringLiteral(", a checkpoint") : QString()));
+    if (pauseBefore > 0) link_.pause(pauseBefore);
     const std::array<quint8, 12> frame = writeFrame(address, block);
     // A checkpoint must judge this frame's answer, never one left over from before.
     link_.discardBuffers();
     if (!link_.sendPaced(QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()))))
         return false;
     const std::optional<QByteArray> answer = link_.waitReply(1);
-    return answer && (!checkpoint || isAck(*answer));
+    const bool accepted = answer && (!checkpoint || isAck(*answer));
+    if (answer && !accepted)
+        note(link_, QStringLiteral("answer"),
+             hexText(quint8(answer->at(0)), 2) + QStringLiteral(" at a checkpoint: not accepted"));
+    return accepted;
 }
 
 void CloneProtocol::writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block) {
+    note(link_, QStringLiteral("step"), QStringLiteral("write block %1, unpaced").arg(addressText(address)));
     link_.stopNotifications();
     for (quint8 byte : writeFrame(address, block)) {
         link_.sendByte(byte);
-        delay(StepDelayMs);
+        link_.pause(StepDelayMs);
     }
     link_.takeInput();
-    delay(3);
+    link_.pause(3);
 }
 
 } // namespace mv627

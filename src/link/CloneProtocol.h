@@ -69,7 +69,8 @@ public:
     std::optional<MemoryImage::Block> readBlock(quint16 address, quint32 pauseBefore);
 
     // Sends 0x06 after a decoded block and waits for the radio's one-byte answer; at a
-    // checkpoint that answer must be 0x06.
+    // checkpoint that answer must be 0x06. A reply byte that comes after the block's 12 (a 13th,
+    // on a line at its real speed a moment later) is never taken for that answer.
     bool acknowledge(bool checkpoint);
 
     // The paced write exchange: waits pauseBefore ms (0: no pause), sends the 12-byte frame and

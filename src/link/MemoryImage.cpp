@@ -66,10 +66,10 @@ QString decodeTone(quint8 low, quint8 high) {
     if (!l) return {};
     const int family = high & 0xF0;
     if (family == DcsNormalHigh || family == DcsInvertedHigh) {
-        const int p = high & 0x0F;
-        if (p > 9) return {}; // would need four digits
-        const int n = *l + 100 * p;
-        // Always three digits: a code below 10 would otherwise lose its place in the five
+        // The low nibble is a whole hundreds count, 10 to 15 included: those codes have four
+        // digits ("D1023N"), one character more than a tone field, which keeps them whole.
+        const int n = *l + 100 * (high & 0x0F);
+        // At least three digits: a code below 10 would otherwise lose its place in the five
         // characters and no longer read back as a DCS code on the next write.
         return dcsToneText(n, family == DcsNormalHigh ? DcsNormal : DcsInverted);
     }
@@ -80,20 +80,16 @@ QString decodeTone(quint8 low, quint8 high) {
 
 DecodedBlockA decodeBlockA(const Block& block) {
     DecodedBlockA out;
-    // A frequency with a non-decimal digit counts as absent, like the 0xFF marker: the slot
-    // then reads as empty (receive) or receive-only (transmit) rather than as a wrong number.
-    const std::optional<QString> rx =
-        block[RxFreqOffset] == 0xFF ? std::nullopt : decodeFrequency(block.data() + RxFreqOffset);
-    if (!rx) return out;
-    out.rxFreq = *rx;
-    const std::optional<QString> tx =
-        block[TxFreqOffset] == 0xFF ? std::nullopt : decodeFrequency(block.data() + TxFreqOffset);
-    if (!tx) {
+    // Only the 0xFF markers say a slot or its transmit side is unused. A frequency with a digit
+    // A-F is unreadable rather than absent: it stays blank, and the rest of the slot still counts.
+    if (block[RxFreqOffset] == 0xFF) return out;
+    out.rxFreq = decodeFrequency(block.data() + RxFreqOffset).value_or(QString());
+    if (block[TxFreqOffset] == 0xFF) {
         out.state = SlotState::ReceiveOnly;
         return out;
     }
     out.state = SlotState::Both;
-    out.txFreq = *tx;
+    out.txFreq = decodeFrequency(block.data() + TxFreqOffset).value_or(QString());
     return out;
 }
 
@@ -185,6 +181,10 @@ std::array<quint8, 4> encodeFrequency(const QString& text) {
 }
 
 std::array<quint8, 2> encodeTone(const QString& text) {
+    if (const std::optional<int> code = fourDigitDcsCode(text)) {
+        const quint8 base = text[5] == DcsNormal ? DcsNormalHigh : DcsInvertedHigh;
+        return {quint8(digitOf(text, 4) * 16 + digitOf(text, 5)), quint8(base + *code / 100)};
+    }
     const QChar fifth = text.size() >= 5 ? text[4] : QChar();
     const int d1 = digitOf(text, 1), d2 = digitOf(text, 2), d3 = digitOf(text, 3), d4 = digitOf(text, 4),
               d5 = digitOf(text, 5);

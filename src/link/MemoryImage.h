@@ -96,6 +96,8 @@ inline constexpr Block BandBlockTemplate{0x00, 0x00, UnknownBandCode, 0x37, 0x30
 
 // --- decoding (a read) ---------------------------------------------------------------------
 
+// What the 0xFF markers of a BlockA say is in use: nothing, the receive side, or both sides (a
+// side in use may still have a blank frequency, when its bytes are unreadable).
 enum class SlotState { Empty, ReceiveOnly, Both };
 
 // Texts come unpadded; storing them into a record pads them. A blank field is the empty text.
@@ -142,7 +144,8 @@ std::optional<int> decimalOf(quint8 b);
 
 // Frequency text of four packed-BCD bytes (low pair first); nullopt when a digit is A-F.
 std::optional<QString> decodeFrequency(const quint8* bytes);
-// Tone text of a low and a high byte; "" when the bytes spell no tone.
+// Tone text of a low and a high byte; "" when the bytes spell no tone. A DCS high byte of 0x8A
+// to 0x8F or 0xCA to 0xCF gives a four-digit code ("D1023N").
 QString decodeTone(quint8 low, quint8 high);
 
 DecodedBlockA decodeBlockA(const Block& block);
@@ -161,7 +164,7 @@ int digitOf(const QString& text, int position1);
 
 // Four bytes of a 9-character frequency text; 0xFF x 4 when its value is 0.
 std::array<quint8, 4> encodeFrequency(const QString& text);
-// Two bytes (low, high) of a 5-character tone text.
+// Two bytes (low, high) of a 5-character tone text, or of a 6-character four-digit DCS code.
 std::array<quint8, 2> encodeTone(const QString& text);
 // 0xFF for an empty trimmed text, else 1 on the 6.25 kHz raster, else 0.
 quint8 stepFlag(const QString& freqText);

@@ -1,6 +1,6 @@
 #include "RadioTransfer.h"
 
-#include "Clock.h"
+#include "LinkTrace.h"
 #include "model/Tables.h"
 
 namespace mv627 {
@@ -23,9 +23,38 @@ void prepareLink(SerialLink& link) {
     link.loadPortNumber();
     if (!link.isOpen()) {
         link.open();
-        delay(link.transferHandshakeSeen() ? StepDelay : 0);
+        link.pause(link.transferHandshakeSeen() ? StepDelay : 0);
     }
 }
+
+void traceStart(SerialLink& link, const QString& command) {
+    if (LinkTrace* trace = link.trace()) trace->note(QStringLiteral("command"), command);
+}
+
+// The outcome as the user learns it, and the trace written out.
+void traceOutcome(SerialLink& link, const QString& command, TransferOutcome outcome) {
+    LinkTrace* trace = link.trace();
+    if (!trace) return;
+    QString text;
+    switch (outcome) {
+    case TransferOutcome::Done:
+        text = QStringLiteral("done");
+        break;
+    case TransferOutcome::Refused:
+        text = QStringLiteral("refused by a check, the port untouched");
+        break;
+    case TransferOutcome::NoConnection:
+        text = QStringLiteral("no connection, \"%1\"").arg(NoConnectionText);
+        break;
+    case TransferOutcome::ConnectionError:
+        text = QStringLiteral("connection error, \"%1\"").arg(ConnectionErrorText);
+        break;
+    }
+    trace->outcome(command + QStringLiteral(": ") + text);
+}
+
+const QString ReadCommandName = QStringLiteral("read from radio");
+const QString WriteCommandName = QStringLiteral("write to radio");
 
 struct SettingsRead {
     quint16 address;
@@ -40,7 +69,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, ReadProgressMax);
     view.setStatusText(ReadStatus);
-    delay(StepDelay);
+    link.pause(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -58,11 +87,11 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!clone.acknowledge(true)) return TransferOutcome::ConnectionError;
         if (firstBlockOfSlots) {
             view.setProgressValue(++progress);
-            delay(StepDelay);
+            link.pause(StepDelay);
         } else if (!lastSlot) {
             view.setProgressValue(++progress);
         } else {
-            delay(StepDelay);
+            link.pause(StepDelay);
             view.setProgressValue(++progress);
         }
     }
@@ -82,7 +111,7 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
         if (!block) return TransferOutcome::ConnectionError;
         if (s.target) out.*s.target = *block;
         const bool lastProgressStep = s.address == UnusedBlockAddresses[1];
-        if (lastProgressStep) delay(StepDelay);
+        if (lastProgressStep) link.pause(StepDelay);
         if (!clone.acknowledge(s.checkpoint)) return TransferOutcome::ConnectionError;
         if (lastProgressStep) {
             view.setProgressValue(ReadProgressMax); // a further step stays at the maximum
@@ -96,10 +125,12 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
 TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts,
                               TransferView& view) {
     view.setWindowEnabled(false);
+    traceStart(link, ReadCommandName);
     prepareLink(link);
     RadioReadout readout;
     const TransferOutcome outcome = readRadio(link, view, readout);
     if (outcome == TransferOutcome::Done) applyReadout(readout, state);
+    traceOutcome(link, ReadCommandName, outcome);
     reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;
 }
@@ -151,7 +182,7 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     view.setProgressRange(0, WriteProgressMax);
     view.setStatusText(WriteStatus);
-    delay(StepDelay);
+    link.pause(StepDelay);
     view.setProgressVisible(true);
     view.setProgressValue(0);
 
@@ -174,7 +205,7 @@ TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioCon
     const std::vector<WriteEntry> frames = writeList(config);
     view.setProgressRange(0, int(frames.size()));
     view.setStatusText(VerifyStatus);
-    delay(StepDelay);
+    link.pause(StepDelay);
     view.setProgressVisible(true);
     int progress = 0;
     for (const WriteEntry& frame : frames) {
@@ -192,13 +223,17 @@ TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioCon
 
 TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,
                              TransferView& view) {
+    traceStart(link, WriteCommandName);
     if (const auto refusal = checkBeforeWrite(config)) {
+        if (LinkTrace* trace = link.trace()) trace->note(QStringLiteral("check"), refusal->text);
+        traceOutcome(link, WriteCommandName, TransferOutcome::Refused);
         prompts.warn(refusal->text, refusal->title);
         return TransferOutcome::Refused;
     }
     view.setWindowEnabled(false);
     prepareLink(link);
     const TransferOutcome outcome = writeRadio(link, view, config);
+    traceOutcome(link, WriteCommandName, outcome);
     reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;
 }

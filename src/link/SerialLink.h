@@ -8,11 +8,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
 
 namespace mv627 {
+
+class LinkTrace;
 
 class SerialLink : public QObject {
     Q_OBJECT
@@ -74,24 +77,43 @@ public:
     // The first byte at once, each further one only after the previous one has left the port and
     // at least 1 ms later, so the radio is never overrun. false when the reply time-out passed
     // before the last byte went out.
+    // Whatever arrived before the last byte went out answers nothing (a late answer to the
+    // exchange before): it is dropped then.
     bool sendPaced(const QByteArray& bytes);
     // Waits, with a fresh reply time-out, for a reply of `size` bytes and returns every byte that
     // came (maybe more); nullopt when it did not come whole in time. A reply that arrives in
     // pieces is collected, each piece with a fresh time-out. A last reply of exactly `size` bytes
     // still counts when the time-out passes.
     std::optional<QByteArray> waitReply(int size);
+    // Waits up to ms for bytes beyond the reply already taken, and returns them (nullopt: none
+    // came); the last reply grows by them.
+    std::optional<QByteArray> waitFurther(int ms);
+    // Takes what is waiting as the end of the reply already taken (a byte that came a moment
+    // after the rest), so that it cannot pass for the answer to what is sent next.
+    void takeRestOfReply();
 
     // --- the transfers' pace -------------------------------------------------------------
     // A transfer's handshake notes itself: from then on a port that a transfer opens waits the
     // transfer step time before it is used; before the first one it is used at once.
     void noteTransferHandshake() { transferHandshakeSeen_ = true; }
     bool transferHandshakeSeen() const { return transferHandshakeSeen_; }
+    // A pause of the protocol: delay(ms), and a line in the trace.
+    void pause(quint32 ms);
+
+    // --- the connection trace ----------------------------------------------------------------
+    // While a trace is set, every byte both ways, the port opening and closing, the waits and
+    // their time-outs and the pauses of pause() go into it, and the callers note what each
+    // exchange is for. None by default. The link does not own it.
+    void setTrace(LinkTrace* trace);
+    LinkTrace* trace() const;
 
 private:
     void write(const QByteArray& bytes);
+    void received(const QByteArray& bytes);
     void takeReplyIfDue();
     void sendNextPacedByte();
-    bool waitForReply(int size);
+    void dropEarlierInput();
+    bool waitForReply(int size, int timeoutMs = ReplyTimeoutMs);
 
     std::unique_ptr<PortDevice> device_;
     PortSettingFile settingFile_;
@@ -109,6 +131,11 @@ private:
     bool pacedDone_ = false;
 
     bool transferHandshakeSeen_ = false;
+    QPointer<LinkTrace> trace_;
 };
+
+// MV627_TRACE=FILE in the environment traces `link` into FILE for the rest of the run: the
+// window's switch. A file that cannot be written is named on standard error, and nothing traced.
+void traceFromEnvironment(SerialLink& link);
 
 } // namespace mv627

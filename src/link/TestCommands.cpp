@@ -1,6 +1,5 @@
 #include "TestCommands.h"
 
-#include "Clock.h"
 #include "CloneProtocol.h"
 
 namespace mv627 {
@@ -89,15 +88,15 @@ std::optional<qint16> startReplyValue(TestCommands::Tune test, const QByteArray&
 void TestCommands::sendCommand(char letter, char action, const Timing& timing) {
     const char bytes[4] = {TestByte, letter, action, LastByte};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (timing.before[i] > 0) delay(timing.before[i]);
+        if (timing.before[i] > 0) link_.pause(timing.before[i]);
         link_.sendByte(quint8(bytes[i]));
     }
-    delay(timing.after);
+    link_.pause(timing.after);
     read();
 }
 
 bool TestCommands::open() {
-    delay(session_.stepTimeMs());
+    link_.pause(session_.stepTimeMs());
     session_.noteOpened();
 
     reply_ = CloneProtocol::sendHandshake(link_, HandshakeStep);
@@ -107,14 +106,14 @@ bool TestCommands::open() {
     for (quint16 address : OpeningBlocks) {
         for (quint8 byte : {CloneProtocol::ReadCommand, quint8(address >> 8), quint8(address & 0xFF)}) {
             link_.sendByte(byte);
-            delay(10);
+            link_.pause(10);
         }
         link_.sendByte(CloneProtocol::BlockLength);
-        delay(40);
+        link_.pause(40);
         read();
-        delay(10);
+        link_.pause(10);
         link_.sendByte(CloneProtocol::Ack);
-        delay(10);
+        link_.pause(10);
         read();
     }
     return true;
@@ -122,13 +121,13 @@ bool TestCommands::open() {
 
 bool TestCommands::startFrequency() {
     for (char byte : {TestByte, TestByte, FrequencyLetter, Start, LastByte}) {
-        delay(FrequencyPause);
+        link_.pause(FrequencyPause);
         link_.sendByte(quint8(byte));
     }
-    delay(FrequencyPause);
+    link_.pause(FrequencyPause);
     read();
     sendCommand(FrequencyLetter, Start, FrequencyStart);
-    delay(FrequencyPause);
+    link_.pause(FrequencyPause);
     return reply_.size() >= 2 && reply_.at(1) == FrequencyLetter;
 }
 
@@ -136,7 +135,7 @@ bool TestCommands::start(Tune test) {
     const TuneCommands& c = commandsOf(test);
     sendCommand(c.letter, Start, c.firstTry);
     if (!isTestReply(reply_)) sendCommand(c.letter, Start, c.retry);
-    if (c.extraPause > 0) delay(c.extraPause);
+    if (c.extraPause > 0) link_.pause(c.extraPause);
     if (!isTestReply(reply_)) return false;
     if (const auto value = startReplyValue(test, reply_)) session_.setTuneValue(*value);
     return true;

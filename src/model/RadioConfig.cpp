@@ -6,6 +6,11 @@
 
 namespace mv627 {
 
+int storedWidth(Field f, const QString& text) {
+    const bool tone = f == Field::RxTone || f == Field::TxTone;
+    return fieldWidth(f) + (tone && fourDigitDcsCode(text) ? 1 : 0);
+}
+
 ChannelRecord::ChannelRecord() {
     for (Field f : {Field::Label, Field::RxFreq, Field::RxTone, Field::TxFreq, Field::TxTone, Field::BusyLock,
                     Field::Shift})
@@ -13,7 +18,7 @@ ChannelRecord::ChannelRecord() {
 }
 
 void ChannelRecord::store(Field f, const QString& text) {
-    const int w = fieldWidth(f);
+    const int w = storedWidth(f, text);
     QString& field = fields_[index(f)];
     // Opening a file or reading a radio stores every field: one that fits is shared, not copied.
     if (text.size() == w) {

@@ -29,13 +29,17 @@ constexpr int fieldWidth(Field f) {
     return 0;
 }
 
-// Seven fixed-width texts. Every field always holds exactly its width of characters.
+// The width a field keeps a text at: its own, and one more for a four-digit DCS code in a tone
+// field, which would lose its polarity if cut.
+int storedWidth(Field f, const QString& text);
+
+// Seven fixed-width texts. Every field always holds exactly its stored width of characters.
 class ChannelRecord {
 public:
     ChannelRecord(); // start state: every field NUL characters
 
     const QString& get(Field f) const { return fields_[index(f)]; }
-    // Pads on the right with blanks, or cuts, to the field's width.
+    // Pads on the right with blanks, or cuts, to the stored width.
     void store(Field f, const QString& text);
     // Stores the empty text (blanks only).
     void clearField(Field f) { store(f, QString()); }

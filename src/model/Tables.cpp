@@ -25,6 +25,21 @@ QString dcsToneText(int digits, QChar polarity) {
     return QStringLiteral("D%1%2").arg(digits, 3, 10, QChar('0')).arg(polarity);
 }
 
+std::optional<int> fourDigitDcsCode(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QChar(' '))
+        --n;
+    if (n != 6 || text[0] != QChar('D') || (text[5] != DcsNormal && text[5] != DcsInverted))
+        return std::nullopt;
+    int code = 0;
+    for (int i = 1; i <= 4; ++i) {
+        if (text[i] < QChar('0') || text[i] > QChar('9')) return std::nullopt;
+        code = code * 10 + (text[i].unicode() - '0');
+    }
+    if (code < 1000 || code > 1599) return std::nullopt;
+    return code;
+}
+
 const QStringList& ToneList() {
     static const QStringList list = [] {
         QStringList l{ToneOff};

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace mv627 {
 
@@ -45,6 +46,9 @@ inline constexpr QChar DcsNormal{'N'};
 inline constexpr QChar DcsInverted{'I'};
 // "D023N": a DCS code, its three digits given as they read (23 for 023), and its polarity.
 QString dcsToneText(int digits, QChar polarity);
+// The number of a four-digit DCS code such as "D1023N" (trailing blanks allowed), 1000 to 1599:
+// a radio's memory can hold these although no picker offers them. nullopt for any other text.
+std::optional<int> fourDigitDcsCode(const QString& text);
 inline constexpr std::array<int, 82> DcsCodes{
     023,  025,  026,  031,  032,  043,  047,  051,  054,  065,  071,  072,  073,  074,  0114, 0115, 0116,
     0125, 0131, 0132, 0134, 0143, 0152, 0155, 0156, 0162, 0165, 0172, 0174, 0205, 0223, 0226, 0243, 0244,

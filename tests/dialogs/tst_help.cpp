@@ -78,6 +78,8 @@ private slots:
                               << "Port setup";
         QTest::newRow("test mode") << "testmode.htm"
                                    << "Test mode";
+        QTest::newRow("trace") << "trace.htm"
+                               << "Sending a trace to support";
     }
     void overviewLinksToEveryTopic() {
         QFETCH(QString, href);

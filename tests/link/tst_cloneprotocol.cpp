@@ -253,6 +253,43 @@ private slots:
         QCOMPARE(rig.tap->writes.size(), 5);
     }
 
+    // On a line at its real speed a 13th reply byte comes a moment after the 12th: before the
+    // acknowledgement goes out, or after it and ahead of the answer. Either way it belongs to the
+    // block; the answer proper decides a checkpoint, and an answer that comes late passes for no
+    // part of the next reply.
+    void lateThirteenthByteIsNoAnswer_data() {
+        QTest::addColumn<int>("decodeMs"); // how long the block takes before it is acknowledged
+        QTest::addColumn<bool>("checkpoint");
+        QTest::addColumn<bool>("nak"); // the radio answers the acknowledgement with 0x15
+        QTest::newRow("after the ack went out, checkpoint") << 0 << true << false;
+        QTest::newRow("after the ack went out, no checkpoint") << 0 << false << false;
+        QTest::newRow("before the ack went out, checkpoint") << 5 << true << false;
+        QTest::newRow("before the ack went out, no checkpoint") << 5 << false << false;
+        QTest::newRow("then 0x15 at a checkpoint") << 0 << true << true;
+        QTest::newRow("then 0x15, no checkpoint") << 0 << false << true;
+    }
+    void lateThirteenthByteIsNoAnswer() {
+        QFETCH(int, decodeMs);
+        QFETCH(bool, checkpoint);
+        QFETCH(bool, nak);
+        Rig rig;
+        rig.radio().setLongReplies(true);
+        rig.tap->inner.setLateBytesMs(1);
+        if (nak) rig.setFaults([](Faults& f) { f.wrongAt = 2; });
+        QVERIFY(rig.protocol.handshake());
+        const auto a = rig.protocol.readBlock(0x0010, 10);
+        QVERIFY(a);
+        QCOMPARE(*a, rig.memoryAt(0x0010));
+        if (decodeMs > 0) delay(quint32(decodeMs));
+        QCOMPARE(rig.protocol.acknowledge(checkpoint), !(nak && checkpoint));
+        if (nak && checkpoint) return;
+
+        const auto b = rig.protocol.readBlock(0x0018, 3);
+        QVERIFY(b);
+        QCOMPARE(*b, rig.memoryAt(0x0018));
+        QVERIFY(rig.protocol.acknowledge(true));
+    }
+
     // An 11-byte reply fails only when the reply time-out has passed.
     void shortReplyFailsAfterTheTimeout_data() {
         QTest::addColumn<bool>("afterAck");
@@ -276,18 +313,22 @@ private slots:
         QVERIFY(rig.link.isOpen());
     }
 
-    // 0x15 is only an error where the caller checks the answer; either way it is judged at once.
+    // 0x15 is only an error where the caller checks the answer. It is judged at once, except
+    // that a checkpoint acknowledgement first gives the answer proper a moment to follow, in case
+    // the byte was the end of the block reply instead.
     void wrongAnswerFailsOnlyAtACheckpoint_data() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<bool>("checkpoint");
-        QTest::newRow("ack, checkpoint") << false << true;
-        QTest::newRow("ack, no checkpoint") << false << false;
-        QTest::newRow("write, checkpoint") << true << true;
-        QTest::newRow("write, no checkpoint") << true << false;
+        QTest::addColumn<int>("judgedWithinMs");
+        QTest::newRow("ack, checkpoint") << false << true << 600;
+        QTest::newRow("ack, no checkpoint") << false << false << 100;
+        QTest::newRow("write, checkpoint") << true << true << 100;
+        QTest::newRow("write, no checkpoint") << true << false << 100;
     }
     void wrongAnswerFailsOnlyAtACheckpoint() {
         QFETCH(bool, write);
         QFETCH(bool, checkpoint);
+        QFETCH(int, judgedWithinMs);
         Rig rig;
         rig.setFaults([](Faults& f) { f.wrongAt = 2; });
         QVERIFY(rig.protocol.handshake());
@@ -304,7 +345,7 @@ private slots:
         }
         QCOMPARE(rig.tap->lastFromRadio, QByteArray("\x15", 1));
         QCOMPARE(ok, !checkpoint);
-        QVERIFY(time.elapsedMsSince(start) < 100);
+        QVERIFY(time.elapsedMsSince(start) < judgedWithinMs);
     }
 
     // After a failure the port is still open and a new transfer starts with a fresh handshake.

@@ -90,10 +90,13 @@ private slots:
         QTest::newRow("widest") << QByteArray("99999999 00000000") << both << "999.99999" << "0";
         QTest::newRow("empty") << QByteArray("FFFFFFFF FFFFFFFF") << empty << "" << "";
         QTest::newRow("empty despite tx") << QByteArray("FFFFFFFF 00250140") << empty << "" << "";
-        // A digit A-F makes the frequency unreadable: absent, never a wrong or too wide number.
-        QTest::newRow("hex digit in rx") << QByteArray("250A6044 00250140") << empty << "" << "";
-        QTest::newRow("hex digit rx top") << QByteArray("000060F1 00250140") << empty << "" << "";
-        QTest::newRow("hex digit in tx") << QByteArray("00250140 002501A0") << rxOnly << "400.125" << "";
+        // A digit A-F makes that one frequency unreadable: blank, never a wrong or too wide
+        // number. Only the 0xFF markers empty the slot or its transmit side.
+        QTest::newRow("hex digit in rx") << QByteArray("250A6044 00250140") << both << "" << "400.125";
+        QTest::newRow("hex digit rx top") << QByteArray("000060F1 00250140") << both << "" << "400.125";
+        QTest::newRow("hex digit in rx, rx only") << QByteArray("250A6044 FFFFFFFF") << rxOnly << "" << "";
+        QTest::newRow("hex digit in tx") << QByteArray("00250140 002501A0") << both << "400.125" << "";
+        QTest::newRow("ff inside rx") << QByteArray("00FF0140 00250140") << both << "" << "400.125";
     }
     // clang-format on
     void decodeBlockA() {
@@ -124,11 +127,16 @@ private slots:
         QTest::newRow("D754I") << 0x54 << 0xC7 << "D754I";
         QTest::newRow("code below 10 keeps 3 digits") << 0x05 << 0x80 << "D005N";
         QTest::newRow("widest ctcss") << 0x99 << 0x99 << "999.9";
+        // Hundreds 10 to 15 in the DCS byte: codes of four digits.
+        QTest::newRow("D1023N") << 0x23 << 0x8A << "D1023N";
+        QTest::newRow("D1500N") << 0x00 << 0x8F << "D1500N";
+        QTest::newRow("D1599I") << 0x99 << 0xCF << "D1599I";
+        QTest::newRow("D1107I") << 0x07 << 0xCB << "D1107I";
         // Unreadable bytes give a blank tone, which a later write sends as "OFF".
         QTest::newRow("hex low") << 0x0A << 0x10 << "";
         QTest::newRow("hex high") << 0x05 << 0xA1 << "";
-        QTest::newRow("hex dcs digit") << 0x23 << 0x8A << "";
         QTest::newRow("hex dcs low") << 0x2B << 0xC0 << "";
+        QTest::newRow("hex dcs low, four digits") << 0x2B << 0xCA << "";
     }
     // clang-format on
     void decodeTone() {
@@ -370,6 +378,11 @@ private slots:
         QTest::newRow("D023N") << "D023N" << QByteArray("23 80");
         QTest::newRow("D023I") << "D023I" << QByteArray("23 C0");
         QTest::newRow("D754I") << "D754I" << QByteArray("54 C7");
+        QTest::newRow("D1023N") << "D1023N" << QByteArray("23 8A");
+        QTest::newRow("D1599I") << "D1599I" << QByteArray("99 CF");
+        // No radio byte holds these: no tone, as for any other text that is none.
+        QTest::newRow("D1600N, too high") << "D1600N" << QByteArray("FF FF");
+        QTest::newRow("D0999N, too low") << "D0999N" << QByteArray("FF FF");
         QTest::newRow("OFF") << "OFF  " << QByteArray("FF FF");
         QTest::newRow("blank") << "     " << QByteArray("FF FF");
         QTest::newRow("nul") << Nul5 << QByteArray("FF FF");
@@ -465,6 +478,8 @@ private slots:
         QTest::addColumn<QString>("shift");
         QTest::newRow("both") << "446.00625" << "67.0" << "400.12500" << "D023I" << "No " << "Yes";
         QTest::newRow("receive only") << "136.00000" << "D754N" << "" << "" << "Yes" << "No ";
+        QTest::newRow("four-digit DCS") << "446.00625" << "D1023N" << "400.12500" << "D1599I" << "No "
+            << "No ";
         QTest::newRow("blank") << "" << "" << "" << "" << "" << "";
     }
     // clang-format on

@@ -3,8 +3,10 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "model/MainWindowState.h"
+#include "model/TextRules.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>
@@ -118,6 +120,80 @@ private slots:
         QCOMPARE(r.radio().exchanges(), 1 + 2 * (2 * 33 + 8));
         QVERIFY(r.radio().writtenAddresses().isEmpty());
         QVERIFY(r.link.isOpen());
+    }
+
+    // A radio whose block replies have 13 bytes reads as one with 12, whether the 13th comes with
+    // the rest or a moment after the 12th, as on a line at its real speed.
+    void readsRepliesOfThirteenBytes_data() {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("in one piece") << 0;
+        QTest::newRow("13th a moment late") << 1;
+        QTest::newRow("13th later still") << 4;
+    }
+    void readsRepliesOfThirteenBytes() {
+        QFETCH(int, lateMs);
+        Rig plain;
+        QCOMPARE(plain.read(), TransferOutcome::Done);
+        Rig r;
+        r.radio().setLongReplies(true);
+        r.dev->setLateBytesMs(lateMs);
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+        QVERIFY(r.state.config() == plain.state.config());
+        QCOMPARE(r.radio().exchanges(), plain.radio().exchanges());
+        // The write's frames are answered with one byte, as ever.
+        QCOMPARE(plain.write(), TransferOutcome::Done);
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QCOMPARE(r.radio().memory(), plain.radio().memory());
+    }
+
+    // A radio's memory can hold what no picker offers: DCS codes of four digits, and frequencies
+    // with a digit A-F. A read shows such a code as it is and blanks only the unreadable
+    // frequency; the editor, a file and a write-back keep what was read.
+    void readsWhatNoPickerOffers() {
+        Rig r;
+        QByteArray image = RadioSim::sampleImage();
+        // CH06: D1023N and D1599I. CH07: a receive frequency with a digit A; CH08: a transmit one.
+        image.replace(0x60, 16, QByteArray::fromHex("25065040 00250140 238A 99CF FA 01 01 FF"));
+        image.replace(0x70, 16, QByteArray::fromHex("250A5040 00250140 7006 8508 F9 01 01 FF"));
+        image.replace(0x80, 16, QByteArray::fromHex("00250140 002501A0 7006 8508 FA 01 01 FF"));
+        QVERIFY(r.radio().loadImage(image));
+        QCOMPARE(r.read(), TransferOutcome::Done);
+
+        const RadioConfig& c = r.state.config();
+        QCOMPARE(c.record(6).rxTone(), QStringLiteral("D1023N"));
+        QCOMPARE(c.record(6).txTone(), QStringLiteral("D1599I"));
+        QCOMPARE(r.state.rows()[5][3], QStringLiteral("D1023N"));
+        QCOMPARE(r.state.rows()[5][4], QStringLiteral("D1599I"));
+        const auto slot = [&c](int k) {
+            const ChannelRecord& rec = c.record(k);
+            return QStringList{rec.rxFreq(), rec.txFreq(),   rec.rxTone(),
+                               rec.txTone(), rec.busyLock(), rec.shift()};
+        };
+        QCOMPARE(slot(7), (QStringList{"         ", "400.125  ", "67   ", "88.5 ", "No ", "Yes"}));
+        QCOMPARE(slot(8), (QStringList{"400.125  ", "         ", "67   ", "88.5 ", "Yes", "No "}));
+
+        // The editor's OK keeps the codes, and so do a file and a write-back.
+        r.state.pickRow(6);
+        QCOMPARE(r.state.editor().rxTone, QStringLiteral("D1023N"));
+        r.state.pressOk();
+        QVERIFY(r.prompts.messages.isEmpty());
+        QCOMPARE(slot(6)[2], QStringLiteral("D1023N"));
+        QCOMPARE(r.state.rows()[5][3], QStringLiteral("D1023N"));
+        const QString file = r.dir.filePath(QStringLiteral("read.tlv"));
+        QVERIFY(TransceiverFile::write(file, c));
+        MainWindowState reopened(r.prompts);
+        QVERIFY(TransceiverFile::open(file, reopened));
+        for (int k : {6, 7, 8}) {
+            const ChannelRecord &was = c.record(k), &is = reopened.config().record(k);
+            for (Field f : {Field::RxTone, Field::TxTone, Field::BusyLock, Field::Shift})
+                QCOMPARE(is.get(f), was.get(f));
+            // Opening puts the point into a blank frequency of a channel, as for any file.
+            for (Field f : {Field::RxFreq, Field::TxFreq})
+                QCOMPARE(textValue(is.get(f)), textValue(was.get(f)));
+        }
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QCOMPARE(r.radio().memory().mid(0x68, 4), QByteArray::fromHex("238A99CF"));
     }
 
     // A transfer opens a closed port; the port settles for the step delay before it is used,

@@ -258,6 +258,35 @@ private slots:
         QCOMPARE(reply, counts ? std::optional<QByteArray>(lastReply) : std::nullopt);
     }
 
+    // A byte that came before a command's last byte went out (an answer the radio gave late to
+    // the exchange before) answers nothing: the reply is taken without it, wherever it waited.
+    void earlierBytesAreNoPartOfTheReply_data() {
+        QTest::addColumn<bool>("polled"); // the link took no reply by itself before the command
+        QTest::addColumn<int>("strayAtMs");
+        QTest::newRow("left waiting after polling") << true << 0;
+        QTest::newRow("while the command goes out") << false << 1;
+        QTest::newRow("with the last byte of the command") << false << 3;
+    }
+    void earlierBytesAreNoPartOfTheReply() {
+        QFETCH(bool, polled);
+        QFETCH(int, strayAtMs);
+        Rig r;
+        QVERIFY(r.link.open());
+        if (polled) {
+            r.link.stopNotifications();
+            r.dev->input = QByteArray(1, 0x06);
+        } else {
+            r.dev->arrive(QByteArray(1, 0x06));
+            QVERIFY(r.link.waitReply(1)); // as after an acknowledgement
+            time.clock.callAfter(strayAtMs, r.dev, [&] { r.dev->arrive(QByteArray(1, 0x06)); });
+        }
+        const QByteArray command("R\x00\x10\x08", 4);
+        const QByteArray reply = command + "ABCDEFGH";
+        time.clock.callAfter(10, r.dev, [&] { r.dev->arrive(reply); });
+        QVERIFY(r.link.sendPaced(command));
+        QCOMPARE(r.link.waitReply(12), std::optional<QByteArray>(reply));
+    }
+
     // Discarding forgets the last reply too, so a checkpoint never judges an old answer.
     void discardForgetsTheLastReply() {
         Rig r;

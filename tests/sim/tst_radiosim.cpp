@@ -8,6 +8,7 @@ namespace {
 
 struct Setup {
     Faults faults;
+    bool longReplies = false;
     int rf = 0x80;
     int battery = 120;
     int sql = 64;
@@ -127,6 +128,13 @@ private slots:
             }));
         row("drop", {{Handshake, Ack}, {readCmd(0x10), None}, {Handshake, None}},
             faults([](Faults& f) { f.dropAt = 1; }));
+        Setup longReplies;
+        longReplies.longReplies = true;
+        row("long reply ends with the block's sum",
+            {{Handshake, Ack}, {readCmd(0x10), readReply(0x10) + bytes({0xCC})}, {Ack, Ack}}, longReplies);
+        Setup longShort = longReplies;
+        longShort.faults.shortAt = 1;
+        row("long reply cut short", {{Handshake, Ack}, {readCmd(0x10), readReply(0x10).left(11)}}, longShort);
         row("count goes on over a new handshake",
             {{Handshake, Ack}, {readCmd(0x10), readReply(0x10)}, {Handshake, Nak}},
             faults([](Faults& f) { f.wrongAt = 2; }));
@@ -163,6 +171,7 @@ private slots:
         QFETCH(Talk, answers);
         RadioSim radio;
         radio.setFaults(setup.faults);
+        radio.setLongReplies(setup.longReplies);
         radio.setTuneRf(setup.rf);
         radio.setTuneBattery(setup.battery);
         radio.setTuneSql(setup.sql);

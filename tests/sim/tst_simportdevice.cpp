@@ -85,6 +85,39 @@ private slots:
         QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
     }
 
+    // A line at its real speed: the bytes past a block reply's 12th come a moment later, and what
+    // the radio answers meanwhile comes after them, never before.
+    void lateBytesOfALongReply() {
+        SimPortDevice dev;
+        dev.radio().setLongReplies(true);
+        dev.setLateBytesMs(1);
+        QVERIFY(dev.open(QStringLiteral("x")));
+        dev.write(Handshake);
+        QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }));
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06')); // short answers come whole at once
+
+        const QByteArray read("R\x00\x10\x08", 4);
+        const qint64 start = time.nowUs();
+        dev.write(read);
+        dev.write(QByteArray(1, '\x06')); // acknowledged at once
+        QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }));
+        QCOMPARE(dev.readAll(), read + RadioSim::sampleImage().mid(0x10, 8));
+        QCOMPARE(time.elapsedMsSince(start), 0);
+        const QList<QByteArray> later{QByteArray(1, '\xCC'), QByteArray(1, '\x06')};
+        for (int i = 0; i < later.size(); ++i) {
+            QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }));
+            QCOMPARE(time.elapsedMsSince(start), i + 1);
+            QCOMPARE(dev.readAll(), later[i]);
+        }
+
+        // A close forgets what was still on its way.
+        dev.write(read);
+        QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }));
+        dev.close();
+        QVERIFY(dev.open(QStringLiteral("x")));
+        QVERIFY(!test::pumpUntil([&] { return dev.bytesAvailable() > 0; }, 10));
+    }
+
     void open_data() {
         QTest::addColumn<QStringList>("available");
         QTest::addColumn<QString>("path");

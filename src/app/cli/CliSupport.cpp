@@ -2,14 +2,21 @@
 
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
+#include "link/LinkTrace.h"
 #include "link/SerialLink.h"
 #include "model/ConfigurationRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 #include <unistd.h>
 
 namespace mv627::cli {
+
+namespace {
+std::unique_ptr<LinkTrace> commandTrace;
+} // namespace
 
 QTextStream& err() {
     static QTextStream s(stderr);
@@ -41,6 +48,7 @@ void StderrPrompts::warnWithDetails(const QString& text, const QString& details,
 }
 
 Prompts::Answer StderrPrompts::message(const QString& text, const QString&, Icon, Buttons) {
+    if (commandTrace) commandTrace->note(QStringLiteral("message"), text);
     clearProgressLine();
     err() << text << '\n';
     err().flush();
@@ -72,18 +80,13 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     const struct {
         const char* name;
         QString Args::*value;
-    } valued[] = {{"--port", &Args::port},
-                  {"--pdf", &Args::pdf},
-                  {"--settings", &Args::settings},
-                  {"--user", &Args::user}};
+    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},     {"--settings", &Args::settings},
+                  {"--user", &Args::user}, {"--trace", &Args::trace}, {"--log", &Args::log}};
     const struct {
         const char* name;
         bool Args::*flag;
-    } flags[] = {{"--help", &Args::help},
-                 {"-h", &Args::help},
-                 {"--version", &Args::version},
-                 {"--no-backup", &Args::noBackup},
-                 {"--verify", &Args::verify}};
+    } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
+                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
         if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
@@ -99,13 +102,20 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
         for (const auto& v : valued) {
             if (name != QLatin1String(v.name)) continue;
             known = true;
+            QString value;
             if (eq >= 0)
-                a.*v.value = s.mid(eq + 1);
+                value = s.mid(eq + 1);
             else if (i + 1 < argv.size())
-                a.*v.value = argv[++i];
-            else {
-                *why = QStringLiteral("%1 needs a value").arg(s);
+                value = argv[++i];
+            if (value.isEmpty()) {
+                *why = QStringLiteral("%1 needs a value").arg(name);
                 return std::nullopt;
+            }
+            a.*v.value = value;
+            // A fleet write takes several ports; every other command the first.
+            if (v.value == &Args::port) {
+                a.ports << value;
+                a.port = a.ports.first();
             }
         }
         for (const auto& f : flags) {
@@ -119,17 +129,27 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
         }
     }
     // A COM name that is not one of the tool's would be taken for a file of that name.
-    if (a.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) && !a.port.contains(QLatin1Char('/')) &&
-        comNumberFromName(a.port) == 0) {
-        *why = QStringLiteral("no port %1: the ports are COM1 to COM%2 or a device path")
-                   .arg(a.port)
-                   .arg(ComPortCount);
-        return std::nullopt;
-    }
+    for (const QString& port : a.ports)
+        if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) && !port.contains(QLatin1Char('/')) &&
+            comNumberFromName(port) == 0) {
+            *why = QStringLiteral("no port %1: the ports are COM1 to COM%2 or a device path")
+                       .arg(port)
+                       .arg(ComPortCount);
+            return std::nullopt;
+        }
     return a;
 }
 
 bool preparePort(SerialLink& link, const QString& port) {
+    if (commandTrace) link.setTrace(commandTrace.get());
+    const QString problem = openPort(link, port);
+    if (problem.isEmpty()) return true;
+    err() << "mv627-cli: " << problem << '\n';
+    err().flush();
+    return false;
+}
+
+QString openPort(SerialLink& link, const QString& port) {
     if (!port.isEmpty()) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
@@ -142,11 +162,9 @@ bool preparePort(SerialLink& link, const QString& port) {
         why = QStringLiteral("no device for this port");
     else if (!link.open())
         why = openProblem(link);
-    if (why.isEmpty()) return true;
-    err() << "mv627-cli: cannot open the port " << (port.isEmpty() ? comPortName(link.comPort()) : port)
-          << " (" << device << "): " << why << '\n';
-    err().flush();
-    return false;
+    if (why.isEmpty()) return {};
+    return QStringLiteral("cannot open the port %1 (%2): %3")
+        .arg(port.isEmpty() ? comPortName(link.comPort()) : port, device, why);
 }
 
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
@@ -158,6 +176,36 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     if (TransceiverFile::apply(data, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
+}
+
+bool startCommandTrace(const Args& args) {
+    if (args.trace.isEmpty()) return true;
+    const QString program =
+        QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
+    commandTrace = std::make_unique<LinkTrace>(args.trace, program);
+    if (commandTrace->isOpen()) return true;
+    err() << "mv627-cli: cannot write the trace " << args.trace << ": " << commandTrace->errorText() << '\n';
+    err().flush();
+    commandTrace.reset();
+    return false;
+}
+
+LinkTrace* commandLinkTrace() {
+    return commandTrace.get();
+}
+
+int endCommandTrace(int exitCode) {
+    if (!commandTrace) return exitCode;
+    const char* meaning = exitCode == ExitOk ? "done" : exitCode == ExitUsage ? "bad usage" : "failed";
+    commandTrace->outcome(QStringLiteral("exit status %1 (%2)").arg(exitCode).arg(QLatin1String(meaning)));
+    if (!commandTrace->isOpen()) {
+        // The command's own work stands; only the record of it is missing.
+        err() << "mv627-cli: the trace " << commandTrace->path()
+              << " could not be written in full: " << commandTrace->errorText() << '\n';
+        err().flush();
+    }
+    commandTrace.reset();
+    return exitCode;
 }
 
 int exitFor(TransferOutcome outcome) {
@@ -176,6 +224,19 @@ QString outputFileProblem(const QString& path) {
     return writable ? QString() : QStringLiteral("permission denied");
 }
 
+QString differingText(const std::vector<quint16>& differing) {
+    QStringList addresses;
+    for (quint16 address : differing)
+        addresses << QStringLiteral("0x%1")
+                         .arg(address, 4, 16, QLatin1Char('0'))
+                         .toUpper()
+                         .replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("the radio differs from the file in %1 of %2 blocks: %3")
+        .arg(differing.size())
+        .arg(MemoryImage::WriteListSize)
+        .arg(addresses.join(QLatin1String(", ")));
+}
+
 int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view) {
     std::vector<quint16> differing;
     const TransferOutcome outcome = verifyRadio(link, view, config, differing);
@@ -185,14 +246,7 @@ int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts,
     }
     if (differing.empty()) return ExitOk;
     clearProgressLine();
-    QStringList addresses;
-    for (quint16 address : differing)
-        addresses << QStringLiteral("0x%1")
-                         .arg(address, 4, 16, QLatin1Char('0'))
-                         .toUpper()
-                         .replace(QLatin1String("0X"), QLatin1String("0x"));
-    err() << "mv627-cli: the radio differs from the file in " << differing.size() << " of "
-          << MemoryImage::WriteListSize << " blocks: " << addresses.join(QLatin1String(", ")) << '\n';
+    err() << "mv627-cli: " << differingText(differing) << '\n';
     err().flush();
     return ExitFailed;
 }

@@ -13,8 +13,9 @@
 #include <optional>
 
 namespace mv627 {
+class LinkTrace;
 class SerialLink;
-}
+} // namespace mv627
 
 namespace mv627::cli {
 
@@ -65,9 +66,11 @@ private:
 struct Args {
     QString command;
     QStringList positional;
-    QString port, pdf, settings, user;
+    QString port, pdf, settings, user, trace;
+    QStringList ports; // every --port in order; port is the first
+    QString log;
     bool help = false, version = false;
-    bool noBackup = false, verify = false;
+    bool noBackup = false, verify = false, repeat = false;
 };
 
 // nullopt, with the reason in *why, for an option that is unknown or lacks its value, and for a
@@ -75,8 +78,20 @@ struct Args {
 std::optional<Args> parseArgs(const QStringList& argv, QString* why);
 
 // Points the link at the port of --port, or at the saved port, and opens it, so that a port that
-// cannot be used is named rather than reported as a silent radio. false after saying why.
+// cannot be used is named rather than reported as a silent radio. false after saying why. With
+// --trace the link is traced from here on.
 bool preparePort(SerialLink& link, const QString& port);
+// The same without a word and without the command's trace (a fleet's links run on threads of
+// their own): "" once the port is open, else what mv627-cli says about it.
+QString openPort(SerialLink& link, const QString& port);
+
+// --trace FILE: one trace for the whole command, started before it runs and ended with its exit
+// status, which is all it holds for a command that never opens the port. Start says why and
+// gives false when the file cannot be written; end gives back the exit status.
+bool startCommandTrace(const Args& args);
+int endCommandTrace(int exitCode);
+// The command's trace, nullptr without --trace; it lives on the main thread.
+LinkTrace* commandLinkTrace();
 
 // The file over the start configuration, through the same rules as the window's Open, without a
 // window; another model's file is refused with the window's message.
@@ -92,6 +107,9 @@ QString outputFileProblem(const QString& path);
 
 // Reads the radio back and compares it with the configuration written: 0 when every block
 // matches; else 1, after listing the blocks that differ.
+// "the radio differs from the file in 2 of 73 blocks: 0x0010, 0x0280"
+QString differingText(const std::vector<quint16>& differing);
+
 int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view);
 
 } // namespace mv627::cli

@@ -1,5 +1,6 @@
 #include "CliSupport.h"
 #include "Commands.h"
+#include "FleetWrite.h"
 #include "files/TransceiverFile.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
@@ -37,10 +38,11 @@ int writeCommand(const Args& a) {
         prompts.warn(refusal->text, refusal->title);
         return ExitFailed;
     }
+    if (isFleetWrite(a)) return fleetWrite(a, config);
     if (!preparePort(link, a.port)) return ExitFailed;
     const TransferOutcome outcome = WriteToRadio(link, config, prompts, view);
     if (outcome != TransferOutcome::Done || !a.verify) return exitFor(outcome);
-    delay(CloneProtocol::StepDelayMs);
+    link.pause(CloneProtocol::StepDelayMs);
     return verifyAgainst(link, config, prompts, view);
 }
 

@@ -22,6 +22,9 @@ Commands:
   write [--port PORT] [--verify] FILE.tlv
                                   Open FILE.tlv and write it to the radio; --verify reads
                                   the radio back and compares every block written.
+  write [--repeat] [--verify] [--port PORT]... [--log LOG.csv] FILE.tlv
+                                  A fleet: with several --port, one radio on each at once;
+                                  with --repeat, after each round ask for the next radio.
   verify [--port PORT] FILE.tlv   Compare the radio with FILE.tlv, block by block.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
   export-csv FILE.tlv OUT.csv     Write channels 1 to 16 of FILE.tlv as a CSV channel list
@@ -38,6 +41,10 @@ Commands:
                                   twice when it is a terminal). Default settings file:
                                   mv627-test.ini beside the executables; default user: Talvo.
 
+Every command takes --trace FILE (or --trace=FILE): a record for support of every
+byte that crosses the port, with its time, and of how the command ended. A write to
+several ports keeps one trace per port beside FILE, named after the port's device
+(trace.txt with /dev/ttyUSB0: trace-ttyUSB0.txt).
 Options take their value as "--port X" or "--port=X". "mv627-cli COMMAND --help"
 shows one command; "--version" the version.
 
@@ -75,6 +82,22 @@ Opens FILE.tlv as the window's Open does and writes it to the radio after the wr
 Another model's file, and a file that ends before its last line, are refused before the port
 is opened. --verify then reads the radio back and compares every block written; blocks that
 differ are listed by address and the exit status is 1.
+
+A fleet of radios:
+  write --repeat [--verify] [--port PORT] FILE.tlv
+      Writes a radio, then asks on standard error to connect the next one and press Enter.
+      End of input or Ctrl+C finishes; Ctrl+C never stops the run in the middle of a radio.
+      A radio that failed keeps its number: reconnect it and press Enter to try it again.
+  write --port P1 --port P2 ... [--verify] FILE.tlv
+      Writes one radio on each port at once, each port on a link of its own (with --repeat,
+      a round of them after each Enter).
+  --log LOG.csv
+      Appends a row per radio: time,port,result,duration_s,verified (a header first when
+      the file is new). Results: done, differs, no connection, connection error, port failed.
+A line per radio goes to standard output: radio N on PORT: RESULT[, verified][: why] (T s).
+With --trace FILE and several ports each port has its own trace, FILE with the port's device
+name before the extension (trace.txt, /dev/ttyUSB0: trace-ttyUSB0.txt).
+Exit status of a fleet: 0 when the last attempt on every radio succeeded, else 1.
 )"},
     {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] FILE.tlv
 
@@ -125,6 +148,9 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << "mv627-cli " << QCoreApplication::applicationVersion() << '\n';
         return ExitOk;
     }
+    const bool fleet = args->ports.size() > 1 || args->repeat || !args->log.isEmpty();
+    if (fleet && args->command != QLatin1String("write"))
+        return usageError(QStringLiteral("several --port, --repeat and --log are for write only"));
     for (const Command& command : Commands) {
         if (args->command != QLatin1String(command.name)) continue;
         if (args->help) {
@@ -133,7 +159,7 @@ int main(int argc, char** argv) {
                                    "saved by Port Setup.\n";
             return ExitOk;
         }
-        return command.run(*args);
+        return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     }
     if (args->help) {
         QTextStream(stdout) << Usage;

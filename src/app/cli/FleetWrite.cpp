@@ -1,0 +1,418 @@
+#include "FleetWrite.h"
+
+#include "link/ComPorts.h"
+#include "link/LinkTrace.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortDevice.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <pthread.h>
+#include <unistd.h>
+#include <vector>
+
+namespace mv627::cli {
+
+namespace {
+
+// --- Ctrl+C: noted, never acted on in the middle of a radio ----------------------------------
+
+volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t radiosRunning = 0;
+
+extern "C" void noteInterrupt(int) {
+    if (radiosRunning && !interrupted) {
+        static const char note[] = "\nmv627-cli: stopping once the radios being written are done\n";
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, note, sizeof note - 1);
+    }
+    interrupted = 1;
+}
+
+// For the run of a fleet write, Ctrl+C only asks the run to finish. Without SA_RESTART, so that
+// it also ends the wait for Enter.
+class InterruptDeferral {
+public:
+    InterruptDeferral() {
+        struct sigaction action {};
+        action.sa_handler = noteInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previous_);
+    }
+    ~InterruptDeferral() { sigaction(SIGINT, &previous_, nullptr); }
+    InterruptDeferral(const InterruptDeferral&) = delete;
+    InterruptDeferral& operator=(const InterruptDeferral&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// A port's thread leaves Ctrl+C to the main thread, whose wait for Enter it has to end.
+void leaveInterruptToMainThread() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+// true after a line ended with Enter; false at the end of input or on Ctrl+C.
+bool waitForEnter() {
+    for (;;) {
+        if (interrupted) return false;
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (interrupted) return false;
+        if (n == 1 && c == '\n') return true;
+        if (n == 1 || (n < 0 && errno == EINTR)) continue;
+        return false;
+    }
+}
+
+// --- one radio ---------------------------------------------------------------------------------
+
+struct RadioResult {
+    enum class Kind { Done, PortFailed, NoConnection, ConnectionError, Differs };
+    int radio = 0;
+    QString port; // as given, or the saved COM port's name
+    Kind kind = Kind::Done;
+    bool verified = false; // read back and found equal to the file
+    QString detail;        // what explains a failure
+    qint64 ms = 0;
+    QDateTime finished;
+    bool ok() const { return kind == Kind::Done; }
+};
+
+QString resultWord(RadioResult::Kind kind) {
+    switch (kind) {
+    case RadioResult::Kind::Done:
+        return QStringLiteral("done");
+    case RadioResult::Kind::PortFailed:
+        return QStringLiteral("port failed");
+    case RadioResult::Kind::NoConnection:
+        return QStringLiteral("no connection");
+    case RadioResult::Kind::ConnectionError:
+        return QStringLiteral("connection error");
+    case RadioResult::Kind::Differs:
+        return QStringLiteral("differs");
+    }
+    return {};
+}
+
+// "radio 3 on /dev/ttyUSB0: done, verified (41.2 s)"
+QString resultLine(const RadioResult& r) {
+    QString line = QStringLiteral("radio %1 on %2: %3").arg(r.radio).arg(r.port, resultWord(r.kind));
+    if (r.verified) line += QStringLiteral(", verified");
+    if (!r.detail.isEmpty()) line += QStringLiteral(": ") + r.detail;
+    return line + QStringLiteral(" (%1 s)").arg(double(r.ms) / 1000.0, 0, 'f', 1);
+}
+
+// Keeps the last message as the radio's detail; shows it on standard error only where the one
+// radio runs on the main thread.
+class RadioPrompts : public StderrPrompts {
+public:
+    explicit RadioPrompts(bool shown) : shown_(shown) {}
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override {
+        last_ = text;
+        return shown_ ? StderrPrompts::message(text, title, icon, buttons) : Answer::Ok;
+    }
+    QString takeLast() { return std::exchange(last_, QString()); }
+
+private:
+    bool shown_;
+    QString last_;
+};
+
+// Several radios at once draw no progress line.
+class NoView : public TransferView {
+public:
+    void setWindowEnabled(bool) override {}
+    void setProgressRange(int, int) override {}
+    void setProgressValue(int) override {}
+    void setProgressVisible(bool) override {}
+    void setStatusText(const QString&) override {}
+};
+
+struct RadioJob {
+    const RadioConfig& config;
+    bool verify = false;
+};
+
+// One radio on one port, on a link of its own: open, write, compare when asked, close. The same
+// step runs on the main thread for one port and on each port's own thread for several.
+RadioResult programRadio(const RadioJob& job, int radio, const QString& port, LinkTrace* trace,
+                         RadioPrompts& prompts, TransferView& view) {
+    QElapsedTimer timer;
+    timer.start();
+    RadioResult r;
+    r.radio = radio;
+    r.port = port;
+    SerialLink link(std::make_unique<SerialPortDevice>());
+    link.setTrace(trace);
+    if (trace) trace->note(QStringLiteral("radio"), QStringLiteral("radio %1").arg(radio));
+    if (const QString problem = openPort(link, port); !problem.isEmpty()) {
+        r.kind = RadioResult::Kind::PortFailed;
+        r.detail = problem;
+    } else {
+        const TransferOutcome outcome = WriteToRadio(link, job.config, prompts, view);
+        r.kind = outcome == TransferOutcome::Done           ? RadioResult::Kind::Done
+                 : outcome == TransferOutcome::NoConnection ? RadioResult::Kind::NoConnection
+                                                            : RadioResult::Kind::ConnectionError;
+        r.detail = prompts.takeLast();
+        if (r.ok() && job.verify) {
+            link.pause(CloneProtocol::StepDelayMs);
+            std::vector<quint16> differing;
+            const TransferOutcome checked = verifyRadio(link, view, job.config, differing);
+            if (checked != TransferOutcome::Done) {
+                reportOutcome(checked, prompts, view, connectionDetails(link, checked));
+                r.kind = checked == TransferOutcome::NoConnection ? RadioResult::Kind::NoConnection
+                                                                  : RadioResult::Kind::ConnectionError;
+                r.detail = prompts.takeLast();
+            } else if (!differing.empty()) {
+                r.kind = RadioResult::Kind::Differs;
+                r.detail = differingText(differing);
+            } else {
+                r.verified = true;
+            }
+        }
+        link.close();
+    }
+    if (port.isEmpty()) r.port = comPortName(link.comPort());
+    r.ms = timer.elapsed();
+    r.finished = QDateTime::currentDateTime();
+    if (trace) trace->note(QStringLiteral("radio"), resultLine(r));
+    return r;
+}
+
+// --- where each port's radios are written ------------------------------------------------------
+
+// One port of the run. With one port its radios are written on the main thread, with the
+// messages and the progress line a single write shows and the command's own trace. With several,
+// each port has a thread with its own event loop, link and trace for the whole run, and waits
+// there for each round.
+class PortStation {
+public:
+    PortStation(const RadioJob& job, QString port, LinkTrace* commandTrace)
+        : job_(job), port_(std::move(port)), trace_(commandTrace) {}
+
+    // On a thread of its own, traced into tracePath ("" for none). false, with the reason in
+    // *why, when the trace cannot be written.
+    bool startThread(const QString& tracePath, QString* why) {
+        if (!tracePath.isEmpty()) {
+            ownTrace_ = new LinkTrace(tracePath, QStringLiteral("mv627-cli ") +
+                                                     QCoreApplication::arguments().mid(1).join(QChar(' ')) +
+                                                     QStringLiteral(" (port %1)").arg(port_));
+            if (!ownTrace_->isOpen()) {
+                *why = QStringLiteral("cannot write the trace %1: %2").arg(tracePath, ownTrace_->errorText());
+                delete ownTrace_;
+                ownTrace_ = nullptr;
+                return false;
+            }
+        }
+        thread_.reset(QThread::create([this] { serve(); }));
+        if (ownTrace_) ownTrace_->moveToThread(thread_.get());
+        thread_->start();
+        return true;
+    }
+
+    ~PortStation() {
+        if (!thread_) return;
+        stop_ = true;
+        go_.release();
+        thread_->wait();
+    }
+    PortStation(const PortStation&) = delete;
+    PortStation& operator=(const PortStation&) = delete;
+
+    void begin(int radio) {
+        radio_ = radio;
+        if (thread_) go_.release();
+    }
+
+    RadioResult finish() {
+        if (!thread_) {
+            RadioPrompts prompts(true);
+            ProgressLine view;
+            return programRadio(job_, radio_, port_, trace_, prompts, view);
+        }
+        done_.acquire();
+        return result_;
+    }
+
+private:
+    void serve() {
+        leaveInterruptToMainThread();
+        RadioPrompts prompts(false);
+        NoView view;
+        for (;;) {
+            go_.acquire();
+            if (stop_) break;
+            result_ = programRadio(job_, radio_, port_, ownTrace_, prompts, view);
+            done_.release();
+        }
+        delete ownTrace_; // on its own thread, writing out what is left
+    }
+
+    const RadioJob& job_;
+    const QString port_;
+    LinkTrace* trace_ = nullptr;    // the command's, used on the main thread
+    LinkTrace* ownTrace_ = nullptr; // the port's, living on its thread
+    std::unique_ptr<QThread> thread_;
+    QSemaphore go_, done_;
+    bool stop_ = false;  // handed over with go_
+    int radio_ = 0;      // handed over with go_
+    RadioResult result_; // handed back with done_
+};
+
+// --- the dealer's record ---------------------------------------------------------------------
+
+QString csvField(const QString& text) {
+    if (!text.contains(QRegularExpression(QStringLiteral("[\",\\r\\n]")))) return text;
+    return QChar('"') + QString(text).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"');
+}
+
+class FleetLog {
+public:
+    // false, with the reason in *why, when the file cannot be appended to.
+    bool open(const QString& path, QString* why) {
+        file_.setFileName(path);
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            *why = QStringLiteral("cannot write the log %1: %2").arg(path, file_.errorString());
+            return false;
+        }
+        if (file_.size() == 0) return append("time,port,result,duration_s,verified\r\n");
+        return true;
+    }
+    bool isOpen() const { return file_.isOpen(); }
+
+    bool add(const RadioResult& r) {
+        const QDateTime at = r.finished.toOffsetFromUtc(r.finished.offsetFromUtc());
+        const QStringList fields = {at.toString(Qt::ISODate), csvField(r.port), resultWord(r.kind),
+                                    QString::number(double(r.ms) / 1000.0, 'f', 1),
+                                    r.verified ? QStringLiteral("yes") : QStringLiteral("no")};
+        return append(fields.join(QChar(',')).toUtf8() + "\r\n");
+    }
+    QString errorText() const { return file_.errorString(); }
+
+private:
+    // Each row goes to the disk at once: a run that is stopped keeps the rows of its radios.
+    bool append(const QByteArray& row) { return file_.write(row) == row.size() && file_.flush(); }
+
+    QFile file_;
+};
+
+QString portKey(const QString& port) {
+    const int com = comNumberFromName(port);
+    return com ? comDevicePath(com) : port;
+}
+
+QString nextRadioPrompt(const std::vector<RadioResult>& last) {
+    QStringList retry;
+    for (const RadioResult& r : last)
+        if (!r.ok()) retry << QString::number(r.radio);
+    const bool several = last.size() > 1;
+    QString text =
+        several ? QStringLiteral("Connect the next radios") : QStringLiteral("Connect the next radio");
+    if (!retry.isEmpty())
+        text = retry.size() == int(last.size())
+                   ? QStringLiteral("Reconnect radio %1 to try again").arg(retry.join(QStringLiteral(", ")))
+                   : text + QStringLiteral(" (radio %1 again)").arg(retry.join(QStringLiteral(", ")));
+    return text + QStringLiteral(" and press Enter; end of input or Ctrl+C finishes: ");
+}
+
+} // namespace
+
+bool isFleetWrite(const Args& a) {
+    return a.repeat || a.ports.size() > 1 || !a.log.isEmpty();
+}
+
+QString tracePathForPort(const QString& tracePath, const QString& port) {
+    QString name = port;
+    if (name.startsWith(QLatin1String("/dev/"))) name = name.mid(5);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._]+")), QStringLiteral("-"));
+    const QFileInfo file(tracePath);
+    const QString suffix = file.suffix();
+    const QString base = suffix.isEmpty() ? tracePath : tracePath.left(tracePath.size() - suffix.size() - 1);
+    return base + QChar('-') + name + (suffix.isEmpty() ? QString() : QChar('.') + suffix);
+}
+
+int fleetWrite(const Args& a, const RadioConfig& config) {
+    const QStringList ports = a.ports.isEmpty() ? QStringList{QString()} : a.ports;
+    for (int i = 0; i < ports.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (portKey(ports[i]) == portKey(ports[j]))
+                return usageError(QStringLiteral("the port %1 is given twice").arg(ports[i]));
+
+    FleetLog log;
+    QString why;
+    if (!a.log.isEmpty() && !log.open(a.log, &why)) {
+        err() << "mv627-cli: " << why << '\n';
+        return ExitFailed;
+    }
+
+    const RadioJob job{config, a.verify};
+    LinkTrace* commandTrace = commandLinkTrace();
+    std::vector<std::unique_ptr<PortStation>> stations;
+    for (const QString& port : ports) {
+        stations.push_back(std::make_unique<PortStation>(job, port, commandTrace));
+        if (ports.size() == 1) continue;
+        const QString tracePath = a.trace.isEmpty() ? QString() : tracePathForPort(a.trace, port);
+        if (!stations.back()->startThread(tracePath, &why)) {
+            err() << "mv627-cli: " << why << '\n';
+            return ExitFailed;
+        }
+        if (commandTrace)
+            commandTrace->note(QStringLiteral("trace"), QStringLiteral("port %1 in %2").arg(port, tracePath));
+    }
+
+    InterruptDeferral deferral;
+    interrupted = 0;
+    std::vector<RadioResult> last(stations.size());
+    int nextRadio = 1;
+    std::vector<int> radioOf;
+    for (std::size_t i = 0; i < stations.size(); ++i)
+        radioOf.push_back(nextRadio++);
+    QTextStream out(stdout);
+    bool logFailed = false;
+    for (;;) {
+        radiosRunning = 1;
+        for (std::size_t i = 0; i < stations.size(); ++i)
+            stations[i]->begin(radioOf[i]);
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            last[i] = stations[i]->finish();
+            out << resultLine(last[i]) << '\n';
+            out.flush();
+            if (commandTrace && stations.size() > 1)
+                commandTrace->note(QStringLiteral("radio"), resultLine(last[i]));
+            if (log.isOpen() && !log.add(last[i]) && !logFailed) {
+                logFailed = true; // said once; the radios matter more than their record
+                err() << "mv627-cli: the log " << a.log << " could not be written: " << log.errorText()
+                      << '\n';
+                err().flush();
+            }
+        }
+        radiosRunning = 0;
+        if (!a.repeat || interrupted) break;
+        err() << nextRadioPrompt(last);
+        err().flush();
+        if (!waitForEnter()) {
+            err() << '\n';
+            err().flush();
+            break;
+        }
+        // A radio that failed keeps its number: the next round tries it again.
+        for (std::size_t i = 0; i < stations.size(); ++i)
+            if (last[i].ok()) radioOf[i] = nextRadio++;
+    }
+    const bool allDone = std::all_of(last.begin(), last.end(), [](const RadioResult& r) { return r.ok(); });
+    return allDone ? ExitOk : ExitFailed;
+}
+
+} // namespace mv627::cli

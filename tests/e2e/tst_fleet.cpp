@@ -1,0 +1,296 @@
+// Fleet writes through the real executables: mv627-cli writing several simulated radios on
+// pseudo-terminals at once, one after the other with --repeat, with a CSV record and a trace per
+// port.
+
+#include "ScriptedPrompts.h"
+#include "files/TransceiverFile.h"
+#include "link/MemoryImage.h"
+#include "model/MainWindowState.h"
+#include "sim/RadioSim.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+using namespace mv627;
+
+namespace {
+
+QString bin(const QString& name) {
+    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+// A simulated radio on a pseudo-terminal that saves its memory into `save` when it stops.
+struct Radio {
+    QProcess process;
+    QString device, save;
+    Radio(const QString& savePath, const QStringList& options) : save(savePath) {
+        process.start(bin(QStringLiteral("mv627-radio-sim")),
+                      QStringList{QStringLiteral("--save"), save} + options);
+        if (process.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process.readLine()).trimmed();
+    }
+    QByteArray stop() {
+        process.terminate();
+        process.waitForFinished(10000);
+        QFile f(save);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+bool memoryHolds(const QByteArray& memory, const RadioConfig& config) {
+    if (memory.size() != sim::RadioSim::MemorySize) return false;
+    for (const MemoryImage::WriteEntry& e : MemoryImage::writeList(config))
+        if (memory.mid(e.address, int(e.data.size())) !=
+            QByteArray(reinterpret_cast<const char*>(e.data.data()), int(e.data.size())))
+            return false;
+    return true;
+}
+
+QStringList lines(const QByteArray& text) {
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class FleetTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString tlv;
+    RadioConfig config; // what tlv holds: the sample radio's, with CH01 elsewhere
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        Radio radio(path(QStringLiteral("first.bin")), {QStringLiteral("--quiet")});
+        tlv = path(QStringLiteral("fleet.tlv"));
+        QProcess read;
+        read.start(bin(QStringLiteral("mv627-cli")),
+                   {QStringLiteral("read"), QStringLiteral("--port"), radio.device, tlv});
+        QVERIFY(read.waitForFinished(60000));
+        QCOMPARE(read.exitCode(), 0);
+        radio.stop();
+        test::ScriptedPrompts prompts;
+        MainWindowState state(prompts);
+        QVERIFY(TransceiverFile::open(tlv, state));
+        state.config().record(1).store(Field::RxFreq, QStringLiteral("411.25000"));
+        QVERIFY(TransceiverFile::write(tlv, state.config()));
+        config = state.config();
+        QVERIFY(!memoryHolds(sim::RadioSim::sampleImage(), config));
+    }
+
+    // Three ports at once, one without a radio: the two radios are written, the third fails and
+    // so does the command; a line, a CSV row and a trace for each port.
+    void severalPortsAtOnce() {
+        Radio a(path(QStringLiteral("a.bin")), {QStringLiteral("--quiet")});
+        Radio b(path(QStringLiteral("b.bin")), {QStringLiteral("--quiet")});
+        Radio none(path(QStringLiteral("none.bin")),
+                   {QStringLiteral("--quiet"), QStringLiteral("--silent-from"), QStringLiteral("0")});
+        const QString log = path(QStringLiteral("parallel.csv"));
+        const QString trace = path(QStringLiteral("trace.txt"));
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--port"), a.device, QStringLiteral("--port"),
+                   b.device, QStringLiteral("--port"), none.device, QStringLiteral("--log"), log,
+                   QStringLiteral("--trace"), trace, tlv});
+        QVERIFY(cli.waitForFinished(60000));
+        const QStringList out = lines(cli.readAllStandardOutput());
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(out.size(), 3);
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done (").arg(a.device)),
+                 qPrintable(out[0]));
+        QVERIFY2(out[1].startsWith(QStringLiteral("radio 2 on %1: done (").arg(b.device)),
+                 qPrintable(out[1]));
+        QVERIFY2(
+            out[2].startsWith(QStringLiteral("radio 3 on %1: no connection: No connect the transmiter! (")
+                                  .arg(none.device)),
+            qPrintable(out[2]));
+        QVERIFY(memoryHolds(a.stop(), config));
+        QVERIFY(memoryHolds(b.stop(), config));
+        QCOMPARE(none.stop(), sim::RadioSim::sampleImage());
+
+        QFile csv(log);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = lines(csv.readAll());
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], QStringLiteral("time,port,result,duration_s,verified\r"));
+        const QRegularExpression row(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[-+Z][0-9:]*,(.*),(.*),"
+                           "\\d+\\.\\d,(yes|no)\\r$"));
+        const QStringList results = {QStringLiteral("done"), QStringLiteral("done"),
+                                     QStringLiteral("no connection")};
+        const QStringList ports = {a.device, b.device, none.device};
+        for (int i = 0; i < 3; ++i) {
+            const auto m = row.match(rows[i + 1]);
+            QVERIFY2(m.hasMatch(), qPrintable(rows[i + 1]));
+            QCOMPARE(m.captured(1), ports[i]);
+            QCOMPARE(m.captured(2), results[i]);
+        }
+
+        // One trace per port, named after its device, each with its own radio's end.
+        for (int i = 0; i < 3; ++i) {
+            QFile portTrace(path(QStringLiteral("trace-%1.txt").arg(ports[i].mid(5).replace('/', '-'))));
+            QVERIFY2(portTrace.open(QIODevice::ReadOnly), qPrintable(portTrace.fileName()));
+            const QString text = QString::fromUtf8(portTrace.readAll());
+            QVERIFY(text.contains(QStringLiteral("radio %1 on %2: %3").arg(i + 1).arg(ports[i], results[i])));
+        }
+        QFile mainTrace(trace);
+        QVERIFY(mainTrace.open(QIODevice::ReadOnly));
+        QVERIFY(mainTrace.readAll().contains("exit status 1"));
+
+        // The log is appended to, with no second header.
+        QProcess again;
+        again.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"),
+                                                       none.device, QStringLiteral("--log"), log, tlv});
+        QVERIFY(again.waitForFinished(60000));
+        QCOMPARE(again.exitCode(), 1);
+        csv.close();
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(lines(csv.readAll()).filter(QStringLiteral("time,port")).size(), 1);
+    }
+
+    // --verify reads each radio back: a radio that stored a block wrongly is reported with the
+    // block, and only the radio that matched is recorded as verified.
+    void verifyEachRadio() {
+        Radio good(path(QStringLiteral("good.bin")), {QStringLiteral("--quiet")});
+        Radio wrong(path(QStringLiteral("wrong.bin")),
+                    {QStringLiteral("--quiet"), QStringLiteral("--corrupt-at"), QStringLiteral("0x0280")});
+        const QString log = path(QStringLiteral("verified.csv"));
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), good.device,
+                   QStringLiteral("--port"), wrong.device, QStringLiteral("--log"), log, tlv});
+        QVERIFY(cli.waitForFinished(60000));
+        const QStringList out = lines(cli.readAllStandardOutput());
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(out.size(), 2);
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done, verified (").arg(good.device)),
+                 qPrintable(out[0]));
+        QVERIFY2(
+            out[1].startsWith(
+                QStringLiteral(
+                    "radio 2 on %1: differs: the radio differs from the file in 1 of 73 blocks: 0x0280 (")
+                    .arg(wrong.device)),
+            qPrintable(out[1]));
+        good.stop();
+        wrong.stop();
+        QFile csv(log);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = lines(csv.readAll());
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[1].endsWith(QStringLiteral(",done,") + rows[1].section(QChar(','), -2, -2) +
+                                 QStringLiteral(",yes\r")));
+        QVERIFY(rows[2].contains(QStringLiteral(",differs,")));
+        QVERIFY(rows[2].endsWith(QStringLiteral(",no\r")));
+    }
+
+    // --repeat: a radio after each Enter; a failed radio keeps its number and is tried again;
+    // the exit status says whether the last attempt on every radio succeeded.
+    void repeat_data() {
+        QTest::addColumn<QStringList>("radioOptions");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("one radio, end of input")
+            << QStringList{} << QByteArray() << QStringList{"radio 1", "done"} << 0;
+        // Exchange 4 answers the fourth frame, a checkpoint.
+        QTest::newRow("failed, reconnected, written")
+            << QStringList{"--wrong-at", "4"} << QByteArray("\n")
+            << QStringList{"radio 1", "connection error", "radio 1", "done"} << 0;
+        // The first write is exchanges 0-73: the second radio never answers.
+        QTest::newRow("next radio fails, run ends")
+            << QStringList{"--silent-from", "74"} << QByteArray("\n")
+            << QStringList{"radio 1", "done", "radio 2", "no connection"} << 1;
+    }
+    void repeat() {
+        QFETCH(QStringList, radioOptions);
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, results);
+        QFETCH(int, exitCode);
+        Radio radio(path(QStringLiteral("repeat.bin")),
+                    QStringList{QStringLiteral("--quiet")} + radioOptions);
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
+                                                     QStringLiteral("--port"), radio.device, tlv});
+        cli.write(input);
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished(60000));
+        const QStringList out = lines(cli.readAllStandardOutput());
+        QCOMPARE(out.size(), results.size() / 2);
+        for (int i = 0; i < out.size(); ++i)
+            QVERIFY2(
+                out[i].startsWith(
+                    QStringLiteral("%1 on %2: %3").arg(results[2 * i], radio.device, results[2 * i + 1])),
+                qPrintable(out[i]));
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(err.count(QStringLiteral("press Enter")), out.size());
+        QCOMPARE(cli.exitCode(), exitCode);
+        radio.stop();
+    }
+
+    // Ctrl+C in the middle of a radio: the radio is written to the end, then the run stops
+    // without asking for the next one.
+    void interruptFinishesTheRadio() {
+        Radio radio(path(QStringLiteral("interrupted.bin")), {}); // logs a line per exchange
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
+                                                     QStringLiteral("--port"), radio.device, tlv});
+        QVERIFY(cli.waitForStarted());
+        // Standard input stays open: only Ctrl+C can end the run.
+        int exchanges = 0;
+        while (exchanges < 3 && radio.process.waitForReadyRead(10000))
+            while (radio.process.canReadLine()) {
+                radio.process.readLine();
+                ++exchanges;
+            }
+        QCOMPARE(exchanges, 3);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        const QStringList out = lines(cli.readAllStandardOutput());
+        QCOMPARE(out.size(), 1);
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done").arg(radio.device)),
+                 qPrintable(out[0]));
+        QVERIFY(cli.readAllStandardError().contains("stopping once the radios being written are done"));
+        QVERIFY(memoryHolds(radio.stop(), config));
+    }
+
+    void refusedBeforeAnyRadio_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("several ports for read")
+            << QStringList{"read", "--port", "/dev/null", "--port", "/dev/zero", "x.tlv"} << 2
+            << "for write only";
+        QTest::newRow("a port twice")
+            << QStringList{"write", "--port", "/dev/null", "--port", "/dev/null", "TLV"} << 2
+            << "the port /dev/null is given twice";
+        QTest::newRow("log in a missing folder")
+            << QStringList{"write", "--repeat", "--port", "/dev/null", "--log", "/nonexistent-folder/log.csv",
+                           "TLV"}
+            << 1 << "cannot write the log /nonexistent-folder/log.csv";
+    }
+    void refusedBeforeAnyRadio() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        args.replaceInStrings(QStringLiteral("TLV"), tlv);
+        QProcess cli;
+        cli.start(bin(QStringLiteral("mv627-cli")), args);
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), exitCode);
+        QVERIFY(cli.readAllStandardOutput().isEmpty());
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(err.contains(says), qPrintable(err));
+    }
+};
+
+QTEST_GUILESS_MAIN(FleetTest)
+#include "tst_fleet.moc"
