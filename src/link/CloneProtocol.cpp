@@ -127,6 +127,7 @@ std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quin
     if (!link_.sendPaced(QByteArray(command, sizeof command))) return std::nullopt;
     const std::optional<QByteArray> reply = link_.waitReply(ReadReplySize);
     if (!reply) return std::nullopt;
+    if (reply->size() > ReadReplySize) repliesRunLong_ = true;
     // Any bytes after the block are ignored.
     MemoryImage::Block block{};
     for (std::size_t i = 0; i < block.size(); ++i)
@@ -137,19 +138,25 @@ std::optional<MemoryImage::Block> CloneProtocol::readBlock(quint16 address, quin
 bool CloneProtocol::acknowledge(bool checkpoint) {
     // A reply byte that came after the rest (a 13th, a moment after the 12th) belongs to the
     // block, not to the answer to what goes out now.
-    link_.takeRestOfReply();
+    if (link_.takeRestOfReply()) repliesRunLong_ = true;
     note(link_, QStringLiteral("step"),
          checkpoint ? QStringLiteral("acknowledge, a checkpoint") : QStringLiteral("acknowledge"));
     link_.sendByte(Ack);
     std::optional<QByteArray> answer = link_.waitReply(1);
-    if (!answer || !checkpoint) return answer.has_value();
+    if (!answer) return false;
     // Such a byte may also have been on the line still when the acknowledgement went out, and
-    // come first: the answer is the last byte to come.
-    if (quint8(answer->back()) != Ack) {
+    // come first: the answer is the last byte to come. Outside a checkpoint it is waited for only
+    // from a radio seen to send such bytes, lest it come after the next command and pass for
+    // the start of its reply.
+    if (quint8(answer->back()) != Ack && (checkpoint || repliesRunLong_)) {
         note(link_, QStringLiteral("wait"),
              QStringLiteral("for an answer after this byte, up to %1 ms").arg(LateAnswerMs));
-        if (const auto further = link_.waitFurther(LateAnswerMs)) *answer += *further;
+        if (const auto further = link_.waitFurther(LateAnswerMs)) {
+            *answer += *further;
+            repliesRunLong_ = true;
+        }
     }
+    if (!checkpoint) return true;
     const bool accepted = quint8(answer->back()) == Ack;
     if (!accepted)
         note(link_, QStringLiteral("answer"),

@@ -86,6 +86,7 @@ public:
 
 private:
     SerialLink& link_;
+    bool repliesRunLong_ = false; // the radio's block replies were seen to carry a 13th byte
 };
 
 } // namespace mv627

@@ -241,10 +241,11 @@ std::optional<QByteArray> SerialLink::waitReply(int size) {
     return lastReply_;
 }
 
-void SerialLink::takeRestOfReply() {
+bool SerialLink::takeRestOfReply() {
     const QByteArray rest = device_->readAll();
     received(rest);
     lastReply_ += rest;
+    return !rest.isEmpty();
 }
 
 std::optional<QByteArray> SerialLink::waitFurther(int ms) {

@@ -89,8 +89,9 @@ public:
     // came); the last reply grows by them.
     std::optional<QByteArray> waitFurther(int ms);
     // Takes what is waiting as the end of the reply already taken (a byte that came a moment
-    // after the rest), so that it cannot pass for the answer to what is sent next.
-    void takeRestOfReply();
+    // after the rest), so that it cannot pass for the answer to what is sent next. true when
+    // there was any.
+    bool takeRestOfReply();
 
     // --- the transfers' pace -------------------------------------------------------------
     // A transfer's handshake notes itself: from then on a port that a transfer opens waits the

@@ -290,6 +290,24 @@ private slots:
         QVERIFY(rig.protocol.acknowledge(true));
     }
 
+    // A radio (or a loaded PC) so slow that the answer to an acknowledgement would come only after
+    // the next command: once the replies are known to carry a 13th byte, the answer proper is
+    // waited for outside checkpoints too. A read begins with a checkpoint, as here.
+    void answerFarBehindTheThirteenthByte() {
+        Rig rig;
+        rig.radio().setLongReplies(true);
+        rig.tap->inner.setLateBytesMs(20);
+        QVERIFY(rig.protocol.handshake());
+        quint16 address = 0x0010;
+        for (bool checkpoint : {true, false, false, true}) {
+            const auto block = rig.protocol.readBlock(address, 3);
+            QVERIFY(block);
+            QCOMPARE(*block, rig.memoryAt(address));
+            QVERIFY(rig.protocol.acknowledge(checkpoint));
+            address += 8;
+        }
+    }
+
     // An 11-byte reply fails only when the reply time-out has passed.
     void shortReplyFailsAfterTheTimeout_data() {
         QTest::addColumn<bool>("afterAck");

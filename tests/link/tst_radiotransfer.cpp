@@ -194,6 +194,10 @@ private slots:
         }
         QCOMPARE(r.write(), TransferOutcome::Done);
         QCOMPARE(r.radio().memory().mid(0x68, 4), QByteArray::fromHex("238A99CF"));
+        // A blank frequency goes out as the marker of an unused side, never as invented digits:
+        // CH07 becomes unused, CH08 receive-only.
+        QCOMPARE(r.radio().memory().mid(0x70, 4), QByteArray::fromHex("FFFFFFFF"));
+        QCOMPARE(r.radio().memory().mid(0x80, 8), QByteArray::fromHex("00250140FFFFFFFF"));
     }
 
     // A transfer opens a closed port; the port settles for the step delay before it is used,
