@@ -53,6 +53,12 @@ private slots:
         QTest::newRow("a COM name the tool has not") << QStringList{"read", "--port=COM99", "x.tlv"} << 2;
         QTest::newRow("COM0") << QStringList{"write", "--port", "com0", "x.tlv"} << 2;
         QTest::newRow("unknown option") << QStringList{"read", "--backup", "x.tlv"} << 2;
+        // An option the command has no use for: the dealer would believe it had been done.
+        QTest::newRow("read --verify") << QStringList{"read", "--verify", "x.tlv"} << 2;
+        QTest::newRow("write --no-backup") << QStringList{"write", "--no-backup", "x.tlv"} << 2;
+        QTest::newRow("print --port")
+            << QStringList{"print", "x.tlv", "--pdf", "x.pdf", "--port", "COM1"} << 2;
+        QTest::newRow("export-csv --user") << QStringList{"export-csv", "--user", "u", "x.tlv", "x.csv"} << 2;
     }
 
     // Each command explains itself alone; the version goes to standard output.

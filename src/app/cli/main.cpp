@@ -128,6 +128,26 @@ Default settings file: mv627-test.ini beside the executables; default user: Talv
 )"},
 };
 
+// An option the command has no use for is named rather than ignored: a dealer who typed
+// "read --verify" should not believe the radio was checked.
+const char* unusedOption(const Args& args, const QString& command) {
+    const struct {
+        bool given;
+        const char* option;
+        QStringList commands;
+    } uses[] = {
+        {!args.port.isEmpty(), "--port", {"read", "write", "verify"}},
+        {args.noBackup, "--no-backup", {"read"}},
+        {args.verify, "--verify", {"write"}},
+        {!args.pdf.isEmpty(), "--pdf", {"print"}},
+        {!args.settings.isEmpty(), "--settings", {"set-test-password"}},
+        {!args.user.isEmpty(), "--user", {"set-test-password"}},
+    };
+    for (const auto& use : uses)
+        if (use.given && !use.commands.contains(command)) return use.option;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +179,9 @@ int main(int argc, char** argv) {
                                    "saved by Port Setup.\n";
             return ExitOk;
         }
+        if (const char* option = unusedOption(*args, QLatin1String(command.name)))
+            return usageError(
+                QStringLiteral("%1 is not an option of %2").arg(QLatin1String(option), args->command));
         return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     }
     if (args->help) {
