@@ -103,15 +103,6 @@ public:
     QStringList messages;
 };
 
-class NoView : public TransferView {
-public:
-    void setWindowEnabled(bool) override {}
-    void setProgressRange(int, int) override {}
-    void setProgressValue(int) override {}
-    void setProgressVisible(bool) override {}
-    void setStatusText(const QString&) override {}
-};
-
 enum class Fault { None, Silence, Nak, Drop, WrongBlock };
 const char* const FaultNames[] = {"none", "silence", "0x15", "dropped connection", "wrongly stored block"};
 
@@ -144,7 +135,7 @@ bool writeAndVerifyCycles(int n, quint32 seed) {
     VirtualClock clock;
     ClockOverride use(clock);
     QuietPrompts prompts;
-    NoView view;
+    NoTransferView view;
     std::mt19937 random(seed);
 
     // The configuration as a read of the sample radio gives it.

@@ -3,8 +3,8 @@
 #include "FuzzInput.h"
 
 #include "files/TestCredentials.h"
-#include "link/PortDevice.h"
 #include "link/SerialLink.h"
+#include "sim/NullDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +15,6 @@
 namespace mv627::fuzz {
 
 namespace {
-
-// A port that is never there: the port setting needs a link, not a radio.
-class NoPort : public PortDevice {
-public:
-    bool open(const QString&) override { return false; }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    void write(const QByteArray&) override {}
-    QByteArray readAll() override { return {}; }
-    qint64 bytesAvailable() const override { return 0; }
-    void discardInput() override {}
-    void discardOutput() override {}
-};
 
 // In memory where the system offers it: on a disk, cutting a file short may wait for the device.
 const QTemporaryDir& scratchDir() {
@@ -84,7 +71,7 @@ QString checkPortSettingFile(const QByteArray& data) {
     if (fileBytes(path) != data) return QStringLiteral("reading the file %1 changed it").arg(shown(data));
 
     // The link keeps the number as read and takes it as its port only when it names COM1..COM16.
-    SerialLink link(std::make_unique<NoPort>());
+    SerialLink link(std::make_unique<sim::NullDevice>());
     link.setPortSettingPath(path);
     link.loadPortNumber();
     const qint16 number = loaded.value_or(0);

@@ -84,6 +84,26 @@ QPoint keptOn(const QRect& frame, const QRect& available) {
             std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()))};
 }
 
+std::optional<double> largestFittingScale(double smallest, double preferred,
+                                          const std::function<bool(double pixelsPerTwip)>& fits) {
+    double low = std::min(smallest, preferred), high = preferred;
+    if (!fits(low)) return std::nullopt;
+    for (int i = 0; i < 12; ++i) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+QSize scrolledSize(const QSize& whole, const QSize& room, int scrollBarExtent) {
+    QSize shown = whole.boundedTo(room);
+    if (shown.height() < whole.height())
+        shown.setWidth(std::min(room.width(), whole.width() + scrollBarExtent));
+    if (shown.width() < whole.width())
+        shown.setHeight(std::min(room.height(), whole.height() + scrollBarExtent));
+    return shown;
+}
+
 QPixmap drawnFor(const QWidget* widget, const QSize& size, QPixmap (*draw)(QSize)) {
     const qreal ratio = widget->devicePixelRatioF();
     QPixmap picture = draw((QSizeF(size) * ratio).toSize());

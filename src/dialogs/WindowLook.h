@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRect>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,14 @@ QPoint centredOn(const QSize& frameSize, const QRect& available);
 // Where a window whose frame would be at this place goes instead so that it does not reach past
 // the available area's edges; one larger than the area keeps its top left corner on the area.
 QPoint keptOn(const QRect& frame, const QRect& available);
+
+// The largest scale from `smallest` up to `preferred` at which `fits` says a window fits, found by
+// halving; nullopt where even `smallest` is too large.
+std::optional<double> largestFittingScale(double smallest, double preferred,
+                                          const std::function<bool(double pixelsPerTwip)>& fits);
+// The size a window gives content of the size `whole` that has to scroll within `room`: a scroll
+// bar that one direction needs takes room from the other, where there is some.
+QSize scrolledSize(const QSize& whole, const QSize& room, int scrollBarExtent);
 
 // A picture of the given size drawn in the pixels of the widget's screen, so that it stays sharp
 // on a scaled screen.

@@ -166,24 +166,20 @@ ToneColumns describeTones(const Tone& tx, const Tone& rx) {
         rxPolarity = rx.inverted ? 'R' : 'N';
     } else {
         c.mode = QStringLiteral("Cross");
-        QString txPart, rxPart;
-        if (tx.kind == K::Ctcss) {
-            txPart = QStringLiteral("Tone");
-            c.rTone = tenthsText(tx.tenths);
-        } else if (tx.kind == K::Dcs) {
-            txPart = QStringLiteral("DTCS");
-            c.code = codeText(tx.code);
-            txPolarity = tx.inverted ? 'R' : 'N';
-        }
-        if (rx.kind == K::Ctcss) {
-            rxPart = QStringLiteral("Tone");
-            c.cTone = tenthsText(rx.tenths);
-        } else if (rx.kind == K::Dcs) {
-            rxPart = QStringLiteral("DTCS");
-            c.rxCode = codeText(rx.code);
-            rxPolarity = rx.inverted ? 'R' : 'N';
-        }
-        c.crossMode = txPart + Arrow + rxPart;
+        // One side of the cross: its name, and the tone or the code in that side's column.
+        const auto side = [](const Tone& t, QString& toneColumn, QString& codeColumn, QChar& polarity) {
+            if (t.kind == K::Ctcss) {
+                toneColumn = tenthsText(t.tenths);
+                return QStringLiteral("Tone");
+            }
+            if (t.kind == K::Dcs) {
+                codeColumn = codeText(t.code);
+                polarity = t.inverted ? 'R' : 'N';
+                return QStringLiteral("DTCS");
+            }
+            return QString();
+        };
+        c.crossMode = side(tx, c.rTone, c.code, txPolarity) + Arrow + side(rx, c.cTone, c.rxCode, rxPolarity);
     }
     c.polarity = QString(txPolarity) + rxPolarity;
     return c;

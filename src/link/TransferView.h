@@ -16,4 +16,14 @@ public:
     virtual void setStatusText(const QString& text) = 0;
 };
 
+// Shows nothing: for transfers that no one watches (several radios at once, benchmarks).
+class NoTransferView : public TransferView {
+public:
+    void setWindowEnabled(bool) override {}
+    void setProgressRange(int, int) override {}
+    void setProgressValue(int) override {}
+    void setProgressVisible(bool) override {}
+    void setStatusText(const QString&) override {}
+};
+
 } // namespace mv627

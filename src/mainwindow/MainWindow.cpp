@@ -540,28 +540,16 @@ void MainWindow::placeOn(const QRect& available) {
     };
     const double preferred = places_.scaleFor(font()).pixelsPerTwip();
     const double smallest = places_.fittingPixelsPerTwip();
+    // The font's scale where it fits, else the largest that fits; where even the smallest at which
+    // every caption fits is too large, that one, in a window as large as the area with the
+    // controls scrolling in it.
     QSize shown;
     if (!fits(preferred)) {
-        // The largest scale that fits, found by halving; where even the smallest at which every
-        // caption fits is too large, that one, in a window as large as the area with the
-        // controls scrolling in it.
-        double low = std::min(smallest, preferred), high = preferred;
-        if (fits(low)) {
-            for (int i = 0; i < 12; ++i) {
-                const double middle = (low + high) / 2;
-                (fits(middle) ? low : high) = middle;
-            }
-            applyScale(low);
+        if (const std::optional<double> scale = largestFittingScale(smallest, preferred, fits)) {
+            applyScale(*scale);
         } else {
-            const QSize room = available.size() - frameMargins();
-            const QSize whole = sizeHint();
-            // A scroll bar that one direction needs takes room from the other, where there is some.
-            const int barWidth = contentArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            shown = whole.boundedTo(room);
-            if (shown.height() < whole.height())
-                shown.setWidth(std::min(room.width(), whole.width() + barWidth));
-            if (shown.width() < whole.width())
-                shown.setHeight(std::min(room.height(), whole.height() + barWidth));
+            shown = scrolledSize(sizeHint(), available.size() - frameMargins(),
+                                 contentArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
             resize(shown);
         }
     }

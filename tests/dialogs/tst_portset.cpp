@@ -2,13 +2,13 @@
 // and COM5; every other COM number points at a device that does not exist.
 
 #include "Modal.h"
-#include "NullDevice.h"
 #include "Pty.h"
 #include "VirtualTime.h"
 #include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
+#include "sim/NullDevice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,7 +28,7 @@ namespace {
 using mv627::test::Pty;
 
 // Refuses every device, and one of them for lack of permission.
-class RefusingDevice : public test::NullDevice {
+class RefusingDevice : public sim::NullDevice {
 public:
     explicit RefusingDevice(QString denied) : denied_(std::move(denied)) {}
     bool open(const QString& device) override {

@@ -1,5 +1,6 @@
 // The command-line tool's commands that need no radio: print, set-test-password and its usage.
 
+#include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
@@ -14,26 +15,11 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) {
-    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
+using test::executable;
+using test::Run;
 
 Run cli(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(bin(QStringLiteral("mv627-cli")), args);
-    p.write(input);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(args, input);
 }
 
 } // namespace
@@ -78,7 +64,7 @@ private slots:
         QVERIFY2(r.out.startsWith(first), qPrintable(r.out));
         QVERIFY(!r.out.contains(QLatin1String("Commands:"))); // not the whole usage
         QProcess sim;
-        sim.start(bin(QStringLiteral("mv627-radio-sim")), {QStringLiteral("--version")});
+        sim.start(executable(QStringLiteral("mv627-radio-sim")), {QStringLiteral("--version")});
         QVERIFY(sim.waitForFinished(60000));
         QCOMPARE(sim.readAllStandardOutput(), QByteArray("mv627-radio-sim 1.41\n"));
     }

@@ -1,5 +1,6 @@
 // mv627-cli export-csv and import-csv, run as the real executable.
 
+#include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
@@ -14,21 +15,10 @@ using namespace mv627;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
+using test::Run;
 
 Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(qEnvironmentVariable("MV627_BIN_DIR") + QStringLiteral("/mv627-cli"), args);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(args);
 }
 
 QByteArray readAll(const QString& path) {

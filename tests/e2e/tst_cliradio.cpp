@@ -1,6 +1,7 @@
 // mv627-cli against the simulated radio on a pseudo-terminal: the backup of a read, the checks a
 // read makes before it talks to the radio, and the comparison after a write.
 
+#include "Executables.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 
@@ -12,25 +13,19 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) {
-    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
-}
+using test::executable;
+using test::Run;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
-
 // The simulated radio, for as long as it lives.
 class Radio {
 public:
     explicit Radio(const QStringList& options = {}) {
-        process_.start(bin(QStringLiteral("mv627-radio-sim")),
+        process_.start(executable(QStringLiteral("mv627-radio-sim")),
                        QStringList{QStringLiteral("--quiet")} + options);
         if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
@@ -56,16 +51,9 @@ class CliRadioTest : public QObject {
     QString backups() const { return path(QStringLiteral("data/Talvo/mv627/backups")); }
 
     Run cli(const QStringList& args) {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
-        p.setProcessEnvironment(env);
-        p.start(bin(QStringLiteral("mv627-cli")), args);
-        Run r;
-        if (!p.waitForFinished(60000)) return r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.err = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return test::runCli(args, {}, env);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // The real executables against the simulated radio on a pseudo-terminal: the window and the
 // command-line tool read the same radio into the same file, and a write lands in the radio.
 
+#include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
@@ -19,9 +20,7 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) {
-    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
-}
+using test::executable;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -36,7 +35,7 @@ private slots:
     void windowAndCommandLineAgree() {
         QTemporaryDir dir;
         QProcess radio;
-        radio.start(bin(QStringLiteral("mv627-radio-sim")),
+        radio.start(executable(QStringLiteral("mv627-radio-sim")),
                     {QStringLiteral("--quiet"), QStringLiteral("--save"),
                      dir.filePath(QStringLiteral("memory.bin"))});
         QVERIFY(radio.waitForReadyRead(10000));
@@ -62,7 +61,7 @@ private slots:
         // The command-line tool reads the same radio into the same bytes.
         const QString fromCli = dir.filePath(QStringLiteral("cli.tlv"));
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")),
+        cli.start(executable(QStringLiteral("mv627-cli")),
                   {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1"), fromCli});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
@@ -80,7 +79,7 @@ private slots:
         QVERIFY(TransceiverFile::write(edited, state.config()));
         MainWindowState reopened(prompts);
         QVERIFY(TransceiverFile::open(edited, reopened));
-        cli.start(bin(QStringLiteral("mv627-cli")),
+        cli.start(executable(QStringLiteral("mv627-cli")),
                   {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);

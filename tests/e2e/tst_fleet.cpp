@@ -2,6 +2,7 @@
 // pseudo-terminals at once, one after the other with --repeat, with a CSV record and a trace per
 // port.
 
+#include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
@@ -19,16 +20,14 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) {
-    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
-}
+using test::executable;
 
 // A simulated radio on a pseudo-terminal that saves its memory into `save` when it stops.
 struct Radio {
     QProcess process;
     QString device, save;
     Radio(const QString& savePath, const QStringList& options) : save(savePath) {
-        process.start(bin(QStringLiteral("mv627-radio-sim")),
+        process.start(executable(QStringLiteral("mv627-radio-sim")),
                       QStringList{QStringLiteral("--save"), save} + options);
         if (process.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process.readLine()).trimmed();
     }
@@ -70,7 +69,7 @@ private slots:
         Radio radio(path(QStringLiteral("first.bin")), {QStringLiteral("--quiet")});
         tlv = path(QStringLiteral("fleet.tlv"));
         QProcess read;
-        read.start(bin(QStringLiteral("mv627-cli")),
+        read.start(executable(QStringLiteral("mv627-cli")),
                    {QStringLiteral("read"), QStringLiteral("--port"), radio.device, tlv});
         QVERIFY(read.waitForFinished(60000));
         QCOMPARE(read.exitCode(), 0);
@@ -94,7 +93,7 @@ private slots:
         const QString log = path(QStringLiteral("parallel.csv"));
         const QString trace = path(QStringLiteral("trace.txt"));
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")),
+        cli.start(executable(QStringLiteral("mv627-cli")),
                   {QStringLiteral("write"), QStringLiteral("--port"), a.device, QStringLiteral("--port"),
                    b.device, QStringLiteral("--port"), none.device, QStringLiteral("--log"), log,
                    QStringLiteral("--trace"), trace, tlv});
@@ -145,8 +144,9 @@ private slots:
 
         // The log is appended to, with no second header.
         QProcess again;
-        again.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--port"),
-                                                       none.device, QStringLiteral("--log"), log, tlv});
+        again.start(executable(QStringLiteral("mv627-cli")),
+                    {QStringLiteral("write"), QStringLiteral("--port"), none.device, QStringLiteral("--log"),
+                     log, tlv});
         QVERIFY(again.waitForFinished(60000));
         QCOMPARE(again.exitCode(), 1);
         csv.close();
@@ -162,7 +162,7 @@ private slots:
                     {QStringLiteral("--quiet"), QStringLiteral("--corrupt-at"), QStringLiteral("0x0280")});
         const QString log = path(QStringLiteral("verified.csv"));
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")),
+        cli.start(executable(QStringLiteral("mv627-cli")),
                   {QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), good.device,
                    QStringLiteral("--port"), wrong.device, QStringLiteral("--log"), log, tlv});
         QVERIFY(cli.waitForFinished(60000));
@@ -215,8 +215,9 @@ private slots:
         Radio radio(path(QStringLiteral("repeat.bin")),
                     QStringList{QStringLiteral("--quiet")} + radioOptions);
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
-                                                     QStringLiteral("--port"), radio.device, tlv});
+        cli.start(executable(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"),
+                   radio.device, tlv});
         cli.write(input);
         cli.closeWriteChannel();
         QVERIFY(cli.waitForFinished(60000));
@@ -238,8 +239,9 @@ private slots:
     void interruptFinishesTheRadio() {
         Radio radio(path(QStringLiteral("interrupted.bin")), {}); // logs a line per exchange
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")), {QStringLiteral("write"), QStringLiteral("--repeat"),
-                                                     QStringLiteral("--port"), radio.device, tlv});
+        cli.start(executable(QStringLiteral("mv627-cli")),
+                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"),
+                   radio.device, tlv});
         QVERIFY(cli.waitForStarted());
         // Standard input stays open: only Ctrl+C can end the run.
         int exchanges = 0;
@@ -282,7 +284,7 @@ private slots:
         QFETCH(QString, says);
         args.replaceInStrings(QStringLiteral("TLV"), tlv);
         QProcess cli;
-        cli.start(bin(QStringLiteral("mv627-cli")), args);
+        cli.start(executable(QStringLiteral("mv627-cli")), args);
         cli.closeWriteChannel();
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), exitCode);

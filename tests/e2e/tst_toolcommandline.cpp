@@ -1,6 +1,7 @@
 // The window's program on the command line: --help and --version answer on the terminal without
 // a window system; anything else but one file is refused.
 
+#include "Executables.h"
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,10 +13,7 @@ QString binDir() {
     return qEnvironmentVariable("MV627_BIN_DIR");
 }
 
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
+using mv627::test::Run;
 
 Run tool(const QStringList& args, bool windowSystem) {
     QProcess p;

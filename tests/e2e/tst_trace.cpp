@@ -1,6 +1,7 @@
 // The connection trace and the protocol corrections through the real executables: mv627-cli
 // against the simulated radio on a pseudo-terminal, every byte taking its time on the line.
 
+#include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
@@ -17,23 +18,11 @@ using namespace mv627;
 
 namespace {
 
-QString bin(const QString& name) {
-    return qEnvironmentVariable("MV627_BIN_DIR") + QLatin1Char('/') + name;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
+using test::executable;
+using test::Run;
 
 Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(bin(QStringLiteral("mv627-cli")), args);
-    Run r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitCode();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(args);
 }
 
 QStringList linesOf(const QString& path) {
@@ -86,7 +75,7 @@ private slots:
         imageFile.close();
 
         QProcess radio;
-        radio.start(bin(QStringLiteral("mv627-radio-sim")),
+        radio.start(executable(QStringLiteral("mv627-radio-sim")),
                     {QStringLiteral("--image"), imageFile.fileName(), QStringLiteral("--wire-time"),
                      QStringLiteral("--long-replies"), QStringLiteral("--quiet")});
         QVERIFY(radio.waitForReadyRead(10000));

@@ -1,9 +1,6 @@
 // Open, Save and Save As in the main window, with scripted dialogs.
-#include "NullDevice.h"
-#include "ScriptedPrompts.h"
+#include "WindowWithoutRadio.h"
 #include "files/TransceiverFile.h"
-#include "link/SerialLink.h"
-#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtPrompts.h"
 
@@ -26,12 +23,7 @@ namespace TF = mv627::TransceiverFile;
 
 namespace {
 
-struct Window {
-    test::ScriptedPrompts prompts;
-    SerialLink link{std::make_unique<test::NullDevice>()};
-    TestModeSession testMode;
-    MainWindow form{link, testMode, prompts};
-};
+using Window = test::WindowWithoutRadio;
 
 QAction* action(MainWindow& form, const QString& name) {
     QAction* a = form.findChild<QAction*>(name);

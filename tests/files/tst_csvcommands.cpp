@@ -1,10 +1,7 @@
 // Export CSV and Import CSV in the main window, with scripted dialogs.
-#include "NullDevice.h"
-#include "ScriptedPrompts.h"
+#include "WindowWithoutRadio.h"
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
-#include "link/SerialLink.h"
-#include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
@@ -21,12 +18,7 @@ namespace Csv = mv627::ChannelCsv;
 
 namespace {
 
-struct Window {
-    test::ScriptedPrompts prompts;
-    SerialLink link{std::make_unique<test::NullDevice>()};
-    TestModeSession testMode;
-    MainWindow form{link, testMode, prompts};
-
+struct Window : test::WindowWithoutRadio {
     void trigger(const char* name, const QString& fileName) {
         prompts.fileNames = {fileName};
         form.findChild<QAction*>(QLatin1String(name))->trigger();

@@ -1,9 +1,9 @@
-#include "NullDevice.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
+#include "sim/NullDevice.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,7 +73,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         prompts_ = std::make_unique<ScriptedPrompts>();
-        link_ = std::make_unique<SerialLink>(std::make_unique<test::NullDevice>());
+        link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
         link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
         form_ = std::make_unique<MainWindow>(*link_, testMode_, *prompts_);
         form_->show();

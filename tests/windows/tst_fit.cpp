@@ -3,7 +3,6 @@
 // is drawn at the one scale of the font and carries the tool's icon; the main window fits the
 // screens it is meant for, shrinking no further than its captions allow.
 
-#include "NullDevice.h"
 #include "ScriptedPrompts.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PortSetupDialog.h"
@@ -12,6 +11,7 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
+#include "sim/NullDevice.h"
 #include "testmode/TestLoginDialog.h"
 #include "testmode/TestModeDialog.h"
 
@@ -144,7 +144,7 @@ class WindowFitTest : public QObject {
 private slots:
     void initTestCase() { desktopFont_ = QApplication::font(); }
     void init() {
-        link_ = std::make_unique<SerialLink>(std::make_unique<test::NullDevice>());
+        link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
         link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
     }
     void cleanup() { QApplication::setFont(desktopFont_); }
@@ -182,6 +182,23 @@ private slots:
         w->show(); // pickers measure their lists when first shown
         const QStringList problems = misfits(*w);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Content that scrolls one way gives the scroll bar room the other way, where the area has it.
+    void scrolledSize_data() {
+        QTest::addColumn<QSize>("whole");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("too tall, room beside") << QSize(900, 610) << QSize(1090, 590) << QSize(914, 590);
+        QTest::newRow("too tall, no room beside") << QSize(900, 610) << QSize(905, 590) << QSize(905, 590);
+        QTest::newRow("too wide, room below") << QSize(900, 500) << QSize(800, 590) << QSize(800, 514);
+        QTest::newRow("too large both ways") << QSize(1200, 800) << QSize(800, 600) << QSize(800, 600);
+    }
+    void scrolledSize() {
+        QFETCH(QSize, whole);
+        QFETCH(QSize, room);
+        QFETCH(QSize, shown);
+        QCOMPARE(mv627::scrolledSize(whole, room, 14), shown);
     }
 
     void mainWindowOnTheScreen_data() {

@@ -130,16 +130,6 @@ private:
     QString last_;
 };
 
-// Several radios at once draw no progress line.
-class NoView : public TransferView {
-public:
-    void setWindowEnabled(bool) override {}
-    void setProgressRange(int, int) override {}
-    void setProgressValue(int) override {}
-    void setProgressVisible(bool) override {}
-    void setStatusText(const QString&) override {}
-};
-
 struct RadioJob {
     const RadioConfig& config;
     bool verify = false;
@@ -250,7 +240,7 @@ private:
     void serve() {
         leaveInterruptToMainThread();
         RadioPrompts prompts(false);
-        NoView view;
+        NoTransferView view; // several radios at once draw no progress line
         for (;;) {
             go_.acquire();
             if (stop_) break;

@@ -1,9 +1,10 @@
 #pragma once
-// A port that never opens, for window tests that need a SerialLink but no radio.
+// A port that never opens: for whatever needs a SerialLink but no radio (window tests, the fuzz
+// checks of the port setting).
 
 #include "link/PortDevice.h"
 
-namespace mv627::test {
+namespace mv627::sim {
 
 class NullDevice : public PortDevice {
 public:
@@ -17,4 +18,4 @@ public:
     void discardOutput() override {}
 };
 
-} // namespace mv627::test
+} // namespace mv627::sim
