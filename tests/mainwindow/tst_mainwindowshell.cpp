@@ -1,6 +1,7 @@
 // The main window's shell: start-up opens the saved port, the close box closes it, Exit does not.
 
 #include "ScriptedPrompts.h"
+#include "WindowWithoutRadio.h"
 #include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -65,11 +66,9 @@ private slots:
     // refused.
     void opensAGivenOrDroppedFile() {
         QTemporaryDir dir;
-        SerialLink link(std::make_unique<sim::SimPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
-        test::ScriptedPrompts prompts;
-        TestModeSession testMode;
-        MainWindow form(link, testMode, prompts);
+        test::WindowWithoutRadio window;
+        MainWindow& form = window.form;
+        const test::ScriptedPrompts& prompts = window.prompts;
         RadioConfig config;
         config.squelchLevel = QStringLiteral("7");
         const QString file = dir.filePath(QStringLiteral("customer.tlv"));
@@ -100,12 +99,8 @@ private slots:
     }
 
     void menusAndToolbar() {
-        QTemporaryDir dir;
-        SerialLink link(std::make_unique<sim::SimPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
-        test::ScriptedPrompts prompts;
-        TestModeSession testMode;
-        MainWindow form(link, testMode, prompts);
+        test::WindowWithoutRadio window;
+        MainWindow& form = window.form;
         const struct {
             QAction* action;
             const char* text;
