@@ -140,6 +140,9 @@ private slots:
         QTest::newRow("log that is some other file")
             << QStringList{"write", "--repeat", "--port", port, "--log", "@plan.csv", "@radio.tlv"} << 1
             << "the log @plan.csv is not a log of fleet writes";
+        QTest::newRow("trace into a pipe, which would wait for a reader")
+            << QStringList{"export-csv", "--trace", "@pipe", "@radio.tlv", "@out.csv"} << 1
+            << "cannot write the trace @pipe: it is no regular file";
         QTest::newRow("log that is a pipe")
             << QStringList{"write", "--repeat", "--port", port, "--log", "@pipe", "@radio.tlv"} << 1
             << "cannot write the log @pipe: it is no regular file";

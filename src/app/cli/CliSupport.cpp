@@ -296,6 +296,12 @@ bool startCommandTrace(const Args& args) {
     if (args.trace.isEmpty()) return true;
     const QString program =
         QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
+    // Opening a pipe for writing would wait for a reader for good; a device is no record.
+    if (const QString problem = TransceiverFile::notReplaceable(args.trace); !problem.isEmpty()) {
+        err() << "mv627-cli: cannot write the trace " << args.trace << ": " << problem << '\n';
+        err().flush();
+        return false;
+    }
     commandTrace = std::make_unique<LinkTrace>(args.trace, program);
     if (commandTrace->isOpen()) return true;
     err() << "mv627-cli: cannot write the trace " << args.trace << ": " << commandTrace->errorText() << '\n';
