@@ -1,15 +1,18 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 
+#include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/RadioReadout.h"
+#include "link/RadioTransfer.h"
 #include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 
 #include <QList>
+#include <algorithm>
 #include <utility>
 
 namespace mv627::fuzz {
@@ -238,6 +241,71 @@ QString checkTransceiverFile(const QByteArray& data) {
             .arg(shown(state.config().modelType), shown(*first));
     if (QString p = widthProblem(state.config()); !p.isEmpty()) return p;
     return roundTripProblem(state.config());
+}
+
+QString checkChannelCsv(const QByteArray& data) {
+    // The first byte picks the base the plan goes into: with channel scan, priority scan and
+    // channels 1 to 3 in the scan list, or without, so that the write's checks get a say.
+    Cursor in(data);
+    const quint8 pick = in.next();
+    const QByteArray csv = data.mid(1);
+    static const RadioConfig plainBase = [] {
+        RadioConfig c = startState().config();
+        ConfigurationRules rules(c, silentPrompts());
+        rules.newConfiguration();
+        return c;
+    }();
+    static const RadioConfig scanningBase = [] {
+        RadioConfig c = plainBase;
+        ConfigurationRules rules(c, silentPrompts());
+        rules.setChannelScan(1);
+        for (int ch = 1; ch <= 3; ++ch) {
+            EditorContents boxes{QString::number(400 + ch), ToneOff, QString::number(400 + ch), ToneOff};
+            rules.storeEditedChannel(ch, boxes);
+            rules.setScanFlag(ch, 1);
+        }
+        rules.setPriorityScan(1);
+        rules.setPriorityChannelText(QStringLiteral("CH02"));
+        return c;
+    }();
+    const RadioConfig& base = pick & 1 ? scanningBase : plainBase;
+    RadioConfig config = base;
+    ConfigurationRules rules(config, silentPrompts());
+    const ChannelCsv::ImportResult result = ChannelCsv::apply(csv, rules);
+
+    for (const QString& line : result.summary()) {
+        // Messages quote the file: long values cut, control characters shown, never raw.
+        if (line.size() > 400) return QStringLiteral("a message of %1 characters").arg(line.size());
+        if (std::any_of(line.begin(), line.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return QStringLiteral("a message with a control character: %1").arg(shown(line));
+    }
+    if (result.skipped.size() > ChannelCsv::MaxListedRows)
+        return QStringLiteral("%1 rows listed as left out").arg(result.skipped.size());
+    if (!result.taken()) {
+        if (QString d = difference(base, config); !d.isEmpty())
+            return QStringLiteral("a refused file changed %1").arg(d);
+        return {};
+    }
+    const auto refusal = checkBeforeWrite(config);
+    if (refusal.has_value() != !result.writeRefusal.isEmpty() ||
+        (refusal && refusal->text != result.writeRefusal))
+        return QStringLiteral("the write's check says %1, the import %2")
+            .arg(refusal ? shown(refusal->text) : QStringLiteral("nothing"), shown(result.writeRefusal));
+    if (QString p = widthProblem(config); !p.isEmpty()) return p;
+
+    // The accepted result, exported and imported again, gives the same blocks.
+    RadioConfig again = config;
+    ConfigurationRules againRules(again, silentPrompts());
+    const QByteArray exported = ChannelCsv::bytes(config);
+    const ChannelCsv::ImportResult back = ChannelCsv::apply(exported, againRules);
+    if (!back.taken() && result.imported > 0)
+        return QStringLiteral("the export of an import is refused: %1").arg(shown(back.failure));
+    if (!back.skipped.isEmpty())
+        return QStringLiteral("the export of an import leaves out %1").arg(shown(back.skipped.first()));
+    if (MemoryImage::writeList(again) != MemoryImage::writeList(config))
+        return QStringLiteral("the export %1 imports to other blocks").arg(shown(exported));
+    return {};
 }
 
 QString checkRadioReadout(const QByteArray& data) {

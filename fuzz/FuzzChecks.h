@@ -12,6 +12,11 @@ namespace mv627::fuzz {
 // The bytes as a transceiver file, opened over the window's start state.
 QString checkTransceiverFile(const QByteArray& data);
 
+// The bytes as a CSV channel plan imported over a base (the first byte picks one with scanning
+// set up or a new configuration): refused with nothing changed, or taken with the write's
+// verdict reported, short messages, and an export that imports to the same blocks.
+QString checkChannelCsv(const QByteArray& data);
+
 // The bytes as the blocks a read receives, applied to the window's start state (missing bytes
 // read as 0xFF, an erased radio).
 QString checkRadioReadout(const QByteArray& data);

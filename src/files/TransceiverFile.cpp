@@ -1,6 +1,7 @@
 #include "TransceiverFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace mv627::TransceiverFile {
@@ -77,7 +78,18 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
     return writeBytes(path, bytes(config), error);
 }
 
+QString notReplaceable(const QString& path) {
+    const QFileInfo target(path); // through symbolic links
+    if (!target.exists() || target.isFile()) return {};
+    return target.isDir() ? QStringLiteral("it is a folder")
+                          : QStringLiteral("it is no regular file (a device or a pipe)");
+}
+
 bool writeBytes(const QString& path, const QByteArray& data, QString* error) {
+    if (const QString problem = notReplaceable(path); !problem.isEmpty()) {
+        if (error) *error = problem;
+        return false;
+    }
     QSaveFile file(path);
     // A folder where the user may change files but not create them (a shared folder of
     // configurations) has no room for the temporary file; the file is then written in place.

@@ -47,7 +47,12 @@ QByteArray bytes(const RadioConfig& config);
 // Where the folder takes no new files but the file itself may be changed, the file is written in
 // place instead. Either way an existing file keeps its permissions.
 bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
-// The same for any data: the tool's other files are written as safely.
+// Why a file at path may not be replaced: it exists (itself or where a link leads) and is no
+// regular file, so the rename would put a file in place of a folder, a device or a pipe. "" when
+// it may.
+QString notReplaceable(const QString& path);
+// The same for any data: the tool's other files are written as safely; what notReplaceable names
+// is refused and nothing is created.
 bool writeBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // The free-format field reader that matches the writer. Any bytes are safe to read.

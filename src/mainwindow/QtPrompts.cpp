@@ -68,10 +68,19 @@ std::optional<QString> QtPrompts::openFileName(const QString& title, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+void QtPrompts::prepareSaveDialog(QFileDialog& dialog, const QString& filter) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A customer's file is replaced only after the dialog's own question, and a name typed
+    // without an extension gets the filter's, so the file shows in Open's list.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    const QString pattern = filter.mid(filter.indexOf(QLatin1Char('|')) + 1);
+    if (pattern.startsWith(QLatin1String("*.")) && !pattern.contains(QLatin1Char(';')))
+        dialog.setDefaultSuffix(pattern.mid(2));
+}
+
 std::optional<QString> QtPrompts::saveFileName(const QString& title, const QString& filter) {
     QFileDialog dialog(parent_, title, QString(), qtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced without a question
+    prepareSaveDialog(dialog, filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Prompts.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace mv627 {
@@ -19,6 +20,9 @@ public:
     // "Transceiver file(*.tlv)|*.tlv" -> "Transceiver file(*.tlv)": the description as it is when
     // it already ends in its pattern, else "description (pattern)".
     static QString qtFilter(const QString& filter);
+    // A save dialog for the filter ("Transceiver file(*.tlv)|*.tlv"): it asks before it replaces
+    // an existing file and adds the pattern's extension to a name typed without one.
+    static void prepareSaveDialog(QFileDialog& dialog, const QString& filter);
 
 private:
     Answer show(const QString& text, const QString& details, const QString& title, Icon icon,

@@ -6,10 +6,12 @@
 #include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace mv627;
 
@@ -104,6 +106,126 @@ private slots:
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.err.contains(QStringLiteral("the Transceiver file open Fail!")));
         QVERIFY(!QFile::exists(pdf + "2"));
+    }
+
+    // Command lines that would destroy a file, or report a broken result as done: each is refused
+    // before any file is created or replaced, and every file in the folder stays as it was.
+    void neverDestroysAFile_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        const QString port = QStringLiteral("/dev/null"); // never reached
+        QTest::newRow("write with its FILE forgotten: the trace would take the file")
+            << QStringList{"write", "--port", port, "--trace", "@radio.tlv"} << 2
+            << "write needs one FILE.tlv";
+        QTest::newRow("trace over the file to write")
+            << QStringList{"write", "--port", port, "--trace", "@radio.tlv", "@radio.tlv"} << 2
+            << "--trace @radio.tlv names @radio.tlv, a file of the command itself";
+        QTest::newRow("trace over the plan to import")
+            << QStringList{"import-csv", "--trace", "@plan.csv", "@plan.csv", "@radio.tlv", "@out.tlv"} << 2
+            << "--trace @plan.csv names @plan.csv";
+        QTest::newRow("trace over the output, not there yet")
+            << QStringList{"print", "@radio.tlv", "--pdf", "@out.pdf", "--trace", "@./out.pdf"} << 2
+            << "names @out.pdf";
+        QTest::newRow("trace through a link to the file")
+            << QStringList{"write", "--port", port, "--trace", "@radio-link.tlv", "@radio.tlv"} << 2
+            << "names @radio.tlv";
+        QTest::newRow("log over the file to write")
+            << QStringList{"write", "--repeat", "--port", port, "--log", "@radio.tlv", "@radio.tlv"} << 2
+            << "--log @radio.tlv names @radio.tlv";
+        QTest::newRow("trace and log in one file")
+            << QStringList{"write",  "--repeat", "--port", port,        "--log",
+                           "@t.txt", "--trace",  "@t.txt", "@radio.tlv"}
+            << 2 << "name the same file";
+        QTest::newRow("log that is some other file")
+            << QStringList{"write", "--repeat", "--port", port, "--log", "@plan.csv", "@radio.tlv"} << 1
+            << "the log @plan.csv is not a log of fleet writes";
+        QTest::newRow("trace into a pipe, which would wait for a reader")
+            << QStringList{"export-csv", "--trace", "@pipe", "@radio.tlv", "@out.csv"} << 1
+            << "cannot write the trace @pipe: it is no regular file";
+        QTest::newRow("log that is a pipe")
+            << QStringList{"write", "--repeat", "--port", port, "--log", "@pipe", "@radio.tlv"} << 1
+            << "cannot write the log @pipe: it is no regular file";
+        QTest::newRow("one device by a link")
+            << QStringList{"write", "--port", port, "--port", "@null-link", "@radio.tlv"} << 2
+            << "the port @null-link is given twice";
+        QTest::newRow("one device by a doubled slash")
+            << QStringList{"write", "--port", port, "--port", "/dev//null", "@radio.tlv"} << 2
+            << "the port /dev//null is given twice";
+        QTest::newRow("export into a pipe") << QStringList{"export-csv", "@radio.tlv", "@pipe"} << 1
+                                            << "The file could not be saved: @pipe\nit is no regular file";
+        QTest::newRow("export into a link to a device")
+            << QStringList{"export-csv", "@radio.tlv", "@null-link"} << 1 << "it is no regular file";
+        QTest::newRow("import into a pipe")
+            << QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@pipe"} << 1
+            << "The file could not be saved: @pipe\nit is no regular file";
+        QTest::newRow("read into a pipe") << QStringList{"read", "--port", port, "@pipe"} << 1
+                                          << "The file could not be saved: @pipe\nit is no regular file";
+        QTest::newRow("print into a pipe") << QStringList{"print", "@radio.tlv", "--pdf", "@pipe"} << 1
+                                           << "The file could not be saved: @pipe\nit is no regular file";
+        QTest::newRow("import over a base that ends early")
+            << QStringList{"import-csv", "@plan.csv", "@cut.tlv", "@out.tlv"} << 1
+            << "@cut.tlv ends early, at line 100 of 255";
+        QTest::newRow("import over a missing base")
+            << QStringList{"import-csv", "@plan.csv", "@missing.tlv", "@out.tlv"} << 1
+            << "mv627-cli: cannot open @missing.tlv: No such file or directory\nthe Transceiver file open "
+               "Fail!";
+        QTest::newRow("import of a header alone")
+            << QStringList{"import-csv", "@header.csv", "@radio.tlv", "@out.tlv"} << 1
+            << "There are no channels in this file; nothing was imported.";
+    }
+    void neverDestroysAFile() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const auto at = [&dir](QString text) {
+            return text.replace(QLatin1Char('@'), dir.path() + QLatin1Char('/'));
+        };
+        test::ScriptedPrompts prompts;
+        MainWindowState state(prompts);
+        state.newConfiguration();
+        state.config().record(2).store(Field::RxFreq, QStringLiteral("446.25"));
+        const QByteArray tlv = TransceiverFile::bytes(state.config());
+        const auto put = [&](const char* name, const QByteArray& data) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        };
+        put("radio.tlv", tlv);
+        qsizetype cut = 0;
+        for (int line = 0; line < 99; ++line)
+            cut = tlv.indexOf("\r\n", cut) + 2;
+        put("cut.tlv", tlv.left(cut));
+        put("plan.csv", "Location,Frequency\r\n2,410.5\r\n");
+        put("header.csv", "Location,Frequency\r\n");
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("null-link"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("radio.tlv")),
+                            dir.filePath(QStringLiteral("radio-link.tlv"))));
+        const auto snapshot = [&dir] {
+            QStringList entries;
+            for (const QFileInfo& f :
+                 QDir(dir.path())
+                     .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                    QDir::Name)) {
+                QFile file(f.filePath());
+                const QByteArray data =
+                    f.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                entries << QStringLiteral("%1 %2 %3 %4")
+                               .arg(f.fileName(), f.symLinkTarget(), f.isFile() ? "file" : "other",
+                                    QString::number(qHash(data)));
+            }
+            return entries;
+        };
+        const QStringList before = snapshot();
+        for (QString& a : args)
+            a = at(a);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(at(says)), qPrintable(r.err));
+        QVERIFY(!r.err.contains(QStringLiteral("cannot open the port")));
+        QCOMPARE(snapshot(), before);
     }
 
     void setsTheTestPassword() {

@@ -123,6 +123,9 @@ private slots:
         QTest::addColumn<QString>("target"); // relative to a scratch folder holding "plain" and "folder"
         QTest::newRow("parent is a file") << "plain/radio.tlv";
         QTest::newRow("target is a folder") << "folder";
+        // The rename would have put a regular file in their place.
+        QTest::newRow("target is a named pipe") << "pipe";
+        QTest::newRow("target is a link to a device") << "null-link";
     }
     void saveFailureIsShown() {
         QFETCH(QString, target);
@@ -132,6 +135,10 @@ private slots:
         plain.write("old");
         plain.close();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("null-link"))));
+        const QStringList entries =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
         Window w;
         const QString path = dir.filePath(target);
@@ -147,6 +154,39 @@ private slots:
         QCOMPARE(m.buttons, Prompts::Buttons::Ok);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile());
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("null-link"))).symLinkTarget(),
+                 QStringLiteral("/dev/null"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
+    }
+
+    // Save's dialog asks before it replaces a file, and a name typed without an extension gets
+    // ".tlv", so the file shows in Open's list; Export CSV's gets ".csv".
+    void saveDialogAsksAndAddsTheExtension_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << TF::DialogFilter << "radio"
+                                      << "radio.tlv";
+        QTest::newRow("its extension") << TF::DialogFilter << "radio.tlv"
+                                       << "radio.tlv";
+        QTest::newRow("another extension kept") << TF::DialogFilter << "radio.bak"
+                                                << "radio.bak";
+        QTest::newRow("CSV") << QStringLiteral("CSV file(*.csv)|*.csv") << "plan"
+                             << "plan.csv";
+    }
+    void saveDialogAsksAndAddsTheExtension() {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QFileDialog dialog(nullptr, TF::SaveTitle, dir.path(), QtPrompts::qtFilter(filter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QtPrompts::prepareSaveDialog(dialog, filter);
+        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        dialog.selectFile(typed);
+        QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath(chosen)});
     }
 
     // The filter's description already names its pattern: the dialogs show it once and filter by it.

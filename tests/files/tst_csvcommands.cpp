@@ -152,7 +152,12 @@ private slots:
         QByteArray many("Location,Frequency\n");
         for (int i = 0; i < 40; ++i)
             many += "x,410\n";
-        QTest::newRow("many rows left out") << many << Prompts::Icon::Warning << "  ... and 13 more lines";
+        QTest::newRow("many rows left out: the first 20, then a count")
+            << many << Prompts::Icon::Warning << "  ... and 20 more rows left out";
+        QByteArray notes("Location,Frequency,Duplex,Offset\n");
+        for (int c = 1; c <= 16; ++c)
+            notes += QByteArray::number(c) + ",401.0001,split,402.0001\n";
+        QTest::newRow("many notes") << notes << Prompts::Icon::Information << "  ... and 6 more lines";
     }
     void summaryMessages() {
         QFETCH(QByteArray, csv);

@@ -15,9 +15,10 @@ struct Target {
 };
 
 const Target Targets[] = {
-    {"transceiver_file", fuzz::checkTransceiverFile},  {"radio_readout", fuzz::checkRadioReadout},
-    {"channel_editor", fuzz::checkChannelEditor},      {"test_replies", fuzz::checkTestReplies},
-    {"port_setting_file", fuzz::checkPortSettingFile}, {"test_credentials", fuzz::checkTestCredentials},
+    {"transceiver_file", fuzz::checkTransceiverFile}, {"channel_csv", fuzz::checkChannelCsv},
+    {"radio_readout", fuzz::checkRadioReadout},       {"channel_editor", fuzz::checkChannelEditor},
+    {"test_replies", fuzz::checkTestReplies},         {"port_setting_file", fuzz::checkPortSettingFile},
+    {"test_credentials", fuzz::checkTestCredentials},
 };
 
 } // namespace

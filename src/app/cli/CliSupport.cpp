@@ -1,4 +1,5 @@
 #include "CliSupport.h"
+#include "FleetWrite.h"
 
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
@@ -8,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mv627::cli {
@@ -140,6 +143,85 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     return a;
 }
 
+namespace {
+
+// The files each command takes, as its usage names them; commands not listed are left to
+// check their own.
+struct Operands {
+    const char* command;
+    qsizetype count;
+    const char* need;
+};
+const Operands CommandOperands[] = {
+    {"read", 1, "read needs one FILE.tlv"},
+    {"write", 1, "write needs one FILE.tlv"},
+    {"verify", 1, "verify needs one FILE.tlv"},
+    {"print", 1, "print needs FILE.tlv and --pdf OUT.pdf"},
+    {"export-csv", 2, "export-csv needs FILE.tlv and OUT.csv"},
+    {"import-csv", 3, "import-csv needs IN.csv, BASE.tlv and OUT.tlv"},
+    {"set-test-password", 0, "set-test-password takes no file"},
+};
+
+} // namespace
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    const bool aExists = ::stat(QFile::encodeName(a).constData(), &sa) == 0;
+    const bool bExists = ::stat(QFile::encodeName(b).constData(), &sb) == 0;
+    if (aExists || bExists) return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const auto written = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QChar('/') +
+                               info.fileName());
+    };
+    return written(a) == written(b);
+}
+
+QString portDevice(const QString& port) {
+    const int com = comNumberFromName(port);
+    const QString device = com ? comDevicePath(com) : port;
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(device) : canonical;
+}
+
+QString commandLineProblem(const Args& a) {
+    for (const Operands& o : CommandOperands) {
+        if (a.command != QLatin1String(o.command)) continue;
+        if (a.positional.size() != o.count || (a.command == QLatin1String("print") && a.pdf.isEmpty()))
+            return QLatin1String(o.need);
+    }
+    // Two names of one device would have two links fight over one radio.
+    for (qsizetype i = 0; i < a.ports.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (portDevice(a.ports[i]) == portDevice(a.ports[j]))
+                return QStringLiteral("the port %1 is given twice").arg(a.ports[i]);
+    QStringList own = a.positional;
+    for (const QString& file : {a.pdf, a.settings})
+        if (!file.isEmpty()) own << file;
+    // With several ports each port has a trace of its own, beside the one named.
+    QStringList traces;
+    if (!a.trace.isEmpty()) {
+        traces << a.trace;
+        if (a.ports.size() > 1)
+            for (const QString& port : a.ports)
+                traces << tracePathForPort(a.trace, port);
+    }
+    for (const QString& trace : traces) {
+        for (const QString& file : own)
+            if (sameFile(trace, file))
+                return QStringLiteral("--trace %1 names %2, a file of the command itself").arg(trace, file);
+        if (!a.log.isEmpty() && sameFile(trace, a.log))
+            return QStringLiteral("--trace %1 and --log %2 name the same file").arg(trace, a.log);
+    }
+    if (!a.log.isEmpty())
+        for (const QString& file : own)
+            if (sameFile(a.log, file))
+                return QStringLiteral("--log %1 names %2, a file of the command itself").arg(a.log, file);
+    return {};
+}
+
 bool preparePort(SerialLink& link, const QString& port) {
     if (commandTrace) link.setTrace(commandTrace.get());
     const QString problem = openPort(link, port);
@@ -167,8 +249,29 @@ QString openPort(SerialLink& link, const QString& port) {
         .arg(port.isEmpty() ? comPortName(link.comPort()) : port, device, why);
 }
 
+namespace {
+
+// A file's data as Open reads it; a file that cannot be read at all is named with the reason
+// first, and then gives no data, which Open refuses like another model's file.
+QByteArray loadNamingProblem(const QString& path) {
+    const QFileInfo info(path);
+    QString why;
+    if (!info.exists())
+        why = QStringLiteral("No such file or directory");
+    else if (!info.isFile())
+        why = QStringLiteral("it is no regular file");
+    else if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        why = file.errorString();
+    if (why.isEmpty()) return TransceiverFile::load(path).value_or(QByteArray());
+    err() << "mv627-cli: cannot open " << QDir::toNativeSeparators(path) << ": " << why << '\n';
+    err().flush();
+    return {};
+}
+
+} // namespace
+
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
-    return openFile(TransceiverFile::load(path).value_or(QByteArray()), config, prompts);
+    return openFile(loadNamingProblem(path), config, prompts);
 }
 
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
@@ -178,10 +281,27 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     return false;
 }
 
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    const QByteArray data = loadNamingProblem(path);
+    if (!openFile(data, config, prompts)) return false;
+    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
+        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
+        err().flush();
+        return false;
+    }
+    return true;
+}
+
 bool startCommandTrace(const Args& args) {
     if (args.trace.isEmpty()) return true;
     const QString program =
         QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
+    // Opening a pipe for writing would wait for a reader for good; a device is no record.
+    if (const QString problem = TransceiverFile::notReplaceable(args.trace); !problem.isEmpty()) {
+        err() << "mv627-cli: cannot write the trace " << args.trace << ": " << problem << '\n';
+        err().flush();
+        return false;
+    }
     commandTrace = std::make_unique<LinkTrace>(args.trace, program);
     if (commandTrace->isOpen()) return true;
     err() << "mv627-cli: cannot write the trace " << args.trace << ": " << commandTrace->errorText() << '\n';
@@ -214,7 +334,7 @@ int exitFor(TransferOutcome outcome) {
 
 QString outputFileProblem(const QString& path) {
     const QFileInfo file(path);
-    if (file.isDir()) return QStringLiteral("it is a folder");
+    if (const QString problem = TransceiverFile::notReplaceable(path); !problem.isEmpty()) return problem;
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return QStringLiteral("the folder %1 does not exist")

@@ -77,6 +77,19 @@ struct Args {
 // COM name out of COM1 to COM16. "--option value" and "--option=value" are the same.
 std::optional<Args> parseArgs(const QStringList& argv, QString* why);
 
+// What is wrong with the command line as a whole, checked before any file is opened or created:
+// the files a known command needs, and a --trace or --log that names one of the command's own
+// files (a forgotten FILE.tlv would otherwise be overwritten by the trace). "" when nothing is.
+QString commandLineProblem(const Args& args);
+
+// The device a port leads to: COM names mapped, links followed, doubled slashes gone, so that
+// two names of one device are one port.
+QString portDevice(const QString& port);
+
+// Whether two paths lead to the same file or device, through symbolic links and doubled slashes;
+// paths of files that do not exist yet are compared as written, their folders resolved.
+bool sameFile(const QString& a, const QString& b);
+
 // Points the link at the port of --port, or at the saved port, and opens it, so that a port that
 // cannot be used is named rather than reported as a silent radio. false after saying why. With
 // --trace the link is traced from here on.
@@ -98,11 +111,17 @@ LinkTrace* commandLinkTrace();
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
 // The same for a file's data already read (TransceiverFile::load).
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
+// The file as a write takes it: one that cannot be opened is named with the reason, another
+// model's file is refused with the window's message, and one that ends early is refused with the
+// line it ends at (what it leaves out would become the start configuration's empty channels).
+// false after saying why.
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
 
 int exitFor(TransferOutcome outcome);
 
-// Why the file could not be written (a missing folder, a folder in its place, no permission), or
-// "" when it looks writable; asked before the radio is talked to.
+// Why the file could not be written (a missing folder, a folder, a device or a pipe in its place,
+// no permission), or "" when it looks writable; asked before the radio is talked to and before a
+// command does its work.
 QString outputFileProblem(const QString& path);
 
 // Reads the radio back and compares it with the configuration written: 0 when every block

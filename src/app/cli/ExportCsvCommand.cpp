@@ -7,6 +7,10 @@ namespace mv627::cli {
 
 int exportCsvCommand(const Args& a) {
     if (a.positional.size() != 2) return usageError(QStringLiteral("export-csv needs FILE.tlv and OUT.csv"));
+    if (const QString problem = outputFileProblem(a.positional[1]); !problem.isEmpty()) {
+        err() << TransceiverFile::saveFailText(a.positional[1], problem) << '\n';
+        return ExitFailed;
+    }
     StderrPrompts prompts;
     RadioConfig config;
     if (!openFile(a.positional[0], config, prompts)) return ExitFailed;

@@ -270,14 +270,34 @@ QString csvField(const QString& text) {
 
 class FleetLog {
 public:
-    // false, with the reason in *why, when the file cannot be appended to.
+    static inline const QByteArray Header = "time,port,result,duration_s,verified";
+
+    // false, with the reason in *why, when the file cannot be appended to, and when it holds
+    // something else than such a log: a mistyped name must not grow a configuration or a plan.
     bool open(const QString& path, QString* why) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile()) {
+            *why = QStringLiteral("cannot write the log %1: it is no regular file").arg(path);
+            return false;
+        }
         file_.setFileName(path);
+        if (info.exists() && info.size() > 0) {
+            QFile existing(path);
+            const bool read = existing.open(QIODevice::ReadOnly);
+            const QByteArray first = read ? existing.readLine(Header.size() + 2) : QByteArray();
+            if (read && first.trimmed() != Header) {
+                *why =
+                    QStringLiteral("the log %1 is not a log of fleet writes (its first line is not \"%2\"); "
+                                   "nothing was written")
+                        .arg(path, QString::fromLatin1(Header));
+                return false;
+            }
+        }
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) {
             *why = QStringLiteral("cannot write the log %1: %2").arg(path, file_.errorString());
             return false;
         }
-        if (file_.size() == 0) return append("time,port,result,duration_s,verified\r\n");
+        if (file_.size() == 0) return append(Header + "\r\n");
         return true;
     }
     bool isOpen() const { return file_.isOpen(); }
@@ -297,11 +317,6 @@ private:
 
     QFile file_;
 };
-
-QString portKey(const QString& port) {
-    const int com = comNumberFromName(port);
-    return com ? comDevicePath(com) : port;
-}
 
 QString nextRadioPrompt(const std::vector<RadioResult>& last) {
     QStringList retry;
@@ -335,11 +350,7 @@ QString tracePathForPort(const QString& tracePath, const QString& port) {
 
 int fleetWrite(const Args& a, const RadioConfig& config) {
     const QStringList ports = a.ports.isEmpty() ? QStringList{QString()} : a.ports;
-    for (int i = 0; i < ports.size(); ++i)
-        for (int j = 0; j < i; ++j)
-            if (portKey(ports[i]) == portKey(ports[j]))
-                return usageError(QStringLiteral("the port %1 is given twice").arg(ports[i]));
-
+    // A port given twice was refused with the command line (commandLineProblem).
     FleetLog log;
     QString why;
     if (!a.log.isEmpty() && !log.open(a.log, &why)) {

@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
         if (const char* option = unusedOption(*args, QLatin1String(command.name)))
             return usageError(
                 QStringLiteral("%1 is not an option of %2").arg(QLatin1String(option), args->command));
+        // The trace is created only for a command line that stands as a whole.
+        if (const QString problem = commandLineProblem(*args); !problem.isEmpty()) return usageError(problem);
         return startCommandTrace(*args) ? endCommandTrace(command.run(*args)) : ExitFailed;
     }
     if (args->help) {
