@@ -53,7 +53,8 @@ std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& 
             if (emptyA || emptyB) {
                 // Said once per channel, not field by field.
                 if (emptyA != emptyB && comparedRecord != f.record)
-                    out.push_back({recordName(f.record), channelInWords(a, f.record), channelInWords(b, f.record)});
+                    out.push_back(
+                        {recordName(f.record), channelInWords(a, f.record), channelInWords(b, f.record)});
                 comparedRecord = f.record;
                 continue;
             }

@@ -10,23 +10,6 @@
 
 namespace mv627::cli {
 
-namespace {
-
-// The file as a write or a verify takes it: another model's file and one that ends early are
-// refused before the port is opened. false after saying why.
-bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
-    const QByteArray data = TransceiverFile::load(path).value_or(QByteArray());
-    if (!openFile(data, config, prompts)) return false;
-    // What a cut file leaves out would be written as the start configuration's empty channels.
-    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 int writeCommand(const Args& a) {
     if (a.positional.size() != 1) return usageError(QStringLiteral("write needs one FILE.tlv"));
     SerialLink link(std::make_unique<SerialPortDevice>());
@@ -54,7 +37,7 @@ int verifyCommand(const Args& a) {
     RadioConfig config;
     if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
     if (!preparePort(link, a.port)) return ExitFailed;
-    return verifyAgainst(link, config, prompts, view);
+    return verifyInWords(link, config, prompts, view, a.csv ? a.positional[0] : QString());
 }
 
 } // namespace mv627::cli
