@@ -122,14 +122,17 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     return TransferOutcome::Done;
 }
 
-TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts,
-                              TransferView& view) {
+TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
+                              RadioReadout* received) {
     view.setWindowEnabled(false);
     traceStart(link, ReadCommandName);
     prepareLink(link);
     RadioReadout readout;
     const TransferOutcome outcome = readRadio(link, view, readout);
-    if (outcome == TransferOutcome::Done) applyReadout(readout, state);
+    if (outcome == TransferOutcome::Done) {
+        applyReadout(readout, state);
+        if (received) *received = readout;
+    }
     traceOutcome(link, ReadCommandName, outcome);
     reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;
@@ -199,7 +202,7 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
 }
 
 TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioConfig& config,
-                            std::vector<quint16>& differing) {
+                            std::vector<quint16>& differing, std::vector<WriteEntry>* received) {
     CloneProtocol clone(link);
     if (!clone.handshake()) return TransferOutcome::NoConnection;
     const std::vector<WriteEntry> frames = writeList(config);
@@ -213,6 +216,7 @@ TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioCon
         const auto block = clone.readBlock(frame.address, 2);
         if (!block) return TransferOutcome::ConnectionError;
         if (*block != frame.data) differing.push_back(frame.address);
+        if (received) received->push_back({frame.address, *block});
         if (!clone.acknowledge(false)) return TransferOutcome::ConnectionError;
         view.setProgressValue(++progress);
     }

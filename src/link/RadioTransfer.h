@@ -21,8 +21,10 @@ struct RadioConfig;
 TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& out);
 
 // "Read from radio(&R)". A read that fails leaves the configuration and the window as they were:
-// the blocks are applied only once every one of them has arrived.
-TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view);
+// the blocks are applied only once every one of them has arrived. A comparison takes the blocks
+// themselves as well (received).
+TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
+                              RadioReadout* received = nullptr);
 
 // The first scan-setup check a write refuses on: the message and its title.
 struct WriteRefusal {
@@ -46,8 +48,10 @@ TransferOutcome writeRadio(SerialLink& link, TransferView& view, const RadioConf
 // Reads back, after a fresh handshake, every block the write of this configuration puts in the
 // radio (the 73 of the write list, in its order) and compares it with what was written. The
 // addresses of the blocks that differ go to *differing, in that order; Done also when some differ.
+// Every block read back goes to *received when given, for a comparison in words.
 TransferOutcome verifyRadio(SerialLink& link, TransferView& view, const RadioConfig& config,
-                            std::vector<quint16>& differing);
+                            std::vector<quint16>& differing,
+                            std::vector<MemoryImage::WriteEntry>* received = nullptr);
 
 // "Write to radio(&W)": the checks, then the write.
 TransferOutcome WriteToRadio(SerialLink& link, const RadioConfig& config, Prompts& prompts,

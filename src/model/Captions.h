@@ -7,6 +7,16 @@
 
 namespace mv627::Caption {
 
+// The settings frames and the check boxes and labels that only the window shows.
+inline const QString ModelTypeSetup = QStringLiteral("Model Type Setup "); // with its blank
+inline const QString OptionalFeature = QStringLiteral("Optional feature");
+inline const QString ScanSetup = QStringLiteral("Scan Setup");
+inline const QString SelectScanChannels = QStringLiteral("Select ScanCHL");
+inline const QString WideNarrow = QStringLiteral("Wide/Narrow");
+inline const QString BatterySave = QStringLiteral("Battery Save");
+inline const QString Beep = QStringLiteral("Beep");
+inline const QString ChannelScan = QStringLiteral("CHL Scan "); // with its blank
+
 inline const QString ModelType = QStringLiteral("Model Type:");
 inline const QString RadioBand = QStringLiteral("Radio Band:");
 inline const QString SquelchLevel = QStringLiteral("Squelch Level:");

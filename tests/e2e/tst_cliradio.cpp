@@ -95,9 +95,10 @@ private slots:
         QCOMPARE(r.err, TransceiverFile::saveFailText(target, why.arg(dir_.path())) + QLatin1Char('\n'));
     }
 
-    // A radio that stores one block wrongly is caught by the read-back, and the block named; a
-    // radio that stores all is not. verify alone compares without writing. (Every block's
-    // read-back: link_radiotransfer.)
+    // A radio that stores one block wrongly is caught by the write's read-back, and the block
+    // named with what it means in words; a radio that stores all is not. verify alone asks whether
+    // the radio holds the configuration: a block the tool does not edit is only mentioned. (Every
+    // block's read-back: link_radiotransfer.)
     void writeVerifyComparesEveryBlock_data() {
         QTest::addColumn<int>("corrupt"); // -1: none
         QTest::newRow("all stored") << -1;
@@ -114,16 +115,20 @@ private slots:
         const QString block =
             QStringLiteral("0x%1").arg(corrupt, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
         const QString differs =
-            QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: %1\n").arg(block);
-        QStringList commands{QStringLiteral("write")};
-        if (corrupt >= 0) commands << QStringLiteral("verify"); // the radio keeps the wrong block
-        for (const QString& command : commands) {
-            QStringList args{command, QStringLiteral("--port"), radio.device, file};
-            if (command == QLatin1String("write")) args << QStringLiteral("--verify");
-            const Run r = cli(args);
-            QCOMPARE(r.err, corrupt < 0 ? QString() : differs);
-            QCOMPARE(r.exitCode, corrupt < 0 ? 0 : 1);
-        }
+            QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: %1\n"
+                           "  in words: No differences (only bits this tool does not edit)\n")
+                .arg(block);
+        Run r = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.device, file,
+                     QStringLiteral("--verify")});
+        QCOMPARE(r.err, corrupt < 0 ? QString() : differs);
+        QCOMPARE(r.exitCode, corrupt < 0 ? 0 : 1);
+        if (corrupt < 0) return;
+        // The radio keeps the wrong block.
+        r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, file});
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QStringLiteral(
+                            "mv627-cli: a write would rewrite 1 block in bits this tool does not edit\n"));
+        QCOMPARE(r.exitCode, 0);
     }
 };
 

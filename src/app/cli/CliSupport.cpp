@@ -3,6 +3,7 @@
 
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
+#include "link/ConfigurationDiff.h"
 #include "link/LinkTrace.h"
 #include "link/SerialLink.h"
 #include "model/ConfigurationRules.h"
@@ -88,8 +89,10 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     const struct {
         const char* name;
         bool Args::*flag;
-    } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
-                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat}};
+    } flags[] = {{"--help", &Args::help},       {"-h", &Args::help},
+                 {"--version", &Args::version}, {"--no-backup", &Args::noBackup},
+                 {"--verify", &Args::verify},   {"--repeat", &Args::repeat},
+                 {"--csv", &Args::csv}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
         if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
@@ -328,6 +331,17 @@ int endCommandTrace(int exitCode) {
     return exitCode;
 }
 
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
+    const QByteArray data = TransceiverFile::load(path).value_or(QByteArray());
+    if (!openFile(data, config, prompts)) return false;
+    // What a cut file leaves out would be written as the start configuration's empty channels.
+    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
+        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
+        return false;
+    }
+    return true;
+}
+
 int exitFor(TransferOutcome outcome) {
     return outcome == TransferOutcome::Done ? ExitOk : ExitFailed;
 }
@@ -359,7 +373,8 @@ QString differingText(const std::vector<quint16>& differing) {
 
 int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view) {
     std::vector<quint16> differing;
-    const TransferOutcome outcome = verifyRadio(link, view, config, differing);
+    std::vector<MemoryImage::WriteEntry> radio;
+    const TransferOutcome outcome = verifyRadio(link, view, config, differing, &radio);
     if (outcome != TransferOutcome::Done) {
         reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
         return ExitFailed;
@@ -367,8 +382,49 @@ int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts,
     if (differing.empty()) return ExitOk;
     clearProgressLine();
     err() << "mv627-cli: " << differingText(differing) << '\n';
+    // What the blocks mean, radio on the left.
+    const std::vector<Difference> words = compareHeld(readoutOf(radio), blocksOfWrite(config));
+    if (words.empty())
+        err() << "  in words: " << NoDifferencesText << " (only bits this tool does not edit)\n";
+    for (const Difference& d : words)
+        err() << "  " << differenceLine(d) << '\n';
     err().flush();
     return ExitFailed;
+}
+
+QString rewriteNote(int blocks) {
+    return QStringLiteral("a write would rewrite %1 %2 in bits this tool does not edit")
+        .arg(blocks)
+        .arg(blocks == 1 ? QStringLiteral("block") : QStringLiteral("blocks"));
+}
+
+void printDifferences(const std::vector<Difference>& differences, const QString& csvA, const QString& csvB) {
+    QTextStream out(stdout);
+    if (!csvA.isEmpty()) {
+        out << differencesCsv(differences, QStringLiteral("what"), csvA, csvB);
+        return;
+    }
+    for (const Difference& d : differences)
+        out << differenceLine(d) << '\n';
+}
+
+int verifyInWords(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view,
+                  const QString& csvFile) {
+    std::vector<quint16> differing;
+    std::vector<MemoryImage::WriteEntry> radio;
+    const TransferOutcome outcome = verifyRadio(link, view, config, differing, &radio);
+    if (outcome != TransferOutcome::Done) {
+        reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
+        return ExitFailed;
+    }
+    clearProgressLine();
+    const std::vector<Difference> words = compareHeld(readoutOf(radio), blocksOfWrite(config));
+    printDifferences(words, csvFile.isEmpty() ? QString() : QStringLiteral("radio"), csvFile);
+    if (const int outside = blocksDifferingOutsideTheConfiguration(radio, config)) {
+        err() << "mv627-cli: " << rewriteNote(outside) << '\n';
+        err().flush();
+    }
+    return words.empty() ? ExitOk : ExitFailed;
 }
 
 } // namespace mv627::cli

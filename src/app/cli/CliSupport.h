@@ -2,6 +2,7 @@
 // What every mv627-cli command shares: its messages and progress line on standard error, the
 // parsed arguments, the port and the files it opens.
 
+#include "link/ConfigurationDiff.h"
 #include "link/RadioTransfer.h"
 #include "link/TransferView.h"
 #include "model/Prompts.h"
@@ -71,6 +72,7 @@ struct Args {
     QString log;
     bool help = false, version = false;
     bool noBackup = false, verify = false, repeat = false;
+    bool csv = false;
 };
 
 // nullopt, with the reason in *why, for an option that is unknown or lacks its value, and for a
@@ -117,6 +119,10 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
 // false after saying why.
 bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
 
+// The file as a write, a verify or a comparison takes it: another model's file and one that ends
+// early are refused. false after saying why.
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
+
 int exitFor(TransferOutcome outcome);
 
 // Why the file could not be written (a missing folder, a folder, a device or a pipe in its place,
@@ -129,6 +135,20 @@ QString outputFileProblem(const QString& path);
 // "the radio differs from the file in 2 of 73 blocks: 0x0010, 0x0280"
 QString differingText(const std::vector<quint16>& differing);
 
+// Under the blocks, what differs in words.
 int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view);
+
+// "a write would rewrite 3 blocks in bits this tool does not edit"
+QString rewriteNote(int blocks);
+// One line per difference on standard output, or CSV with the two sides named csvA and csvB
+// when csvA is given.
+void printDifferences(const std::vector<Difference>& differences, const QString& csvA, const QString& csvB);
+
+// Does the radio hold this configuration? Reads back what a write would put there and prints what
+// differs in words (radio -> file) on standard output, as CSV with csvFile named in the header
+// when it is given; bits the tool does not edit are only mentioned. 0 when nothing differs in
+// words.
+int verifyInWords(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view,
+                  const QString& csvFile);
 
 } // namespace mv627::cli

@@ -8,6 +8,7 @@ namespace mv627::cli {
 int readCommand(const Args& args);
 int writeCommand(const Args& args);
 int verifyCommand(const Args& args);
+int diffCommand(const Args& args);
 int printCommand(const Args& args);
 int exportCsvCommand(const Args& args);
 int importCsvCommand(const Args& args);

@@ -37,7 +37,7 @@ int verifyCommand(const Args& a) {
     RadioConfig config;
     if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
     if (!preparePort(link, a.port)) return ExitFailed;
-    return verifyAgainst(link, config, prompts, view);
+    return verifyInWords(link, config, prompts, view, a.csv ? a.positional[0] : QString());
 }
 
 } // namespace mv627::cli

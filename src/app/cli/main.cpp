@@ -25,7 +25,13 @@ Commands:
   write [--repeat] [--verify] [--port PORT]... [--log LOG.csv] FILE.tlv
                                   A fleet: with several --port, one radio on each at once;
                                   with --repeat, after each round ask for the next radio.
-  verify [--port PORT] FILE.tlv   Compare the radio with FILE.tlv, block by block.
+  verify [--port PORT] [--csv] FILE.tlv
+                                  Does the radio hold FILE.tlv? What differs, in words.
+  diff [--csv] A.tlv B.tlv        What differs between two files, in words, one line each:
+                                  "CH03 RX(MHz): 446.00625 -> 446.01875".
+  diff --port PORT [--no-backup] [--csv] FILE.tlv
+                                  What differs between the radio (read, with its backup)
+                                  and FILE.tlv, radio on the left.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
   export-csv FILE.tlv OUT.csv     Write channels 1 to 16 of FILE.tlv as a CSV channel list
                                   (the column layout radio programming tools exchange).
@@ -54,7 +60,8 @@ saved by the window's Port Setup is used.
 
 Messages go to standard error; a progress line too, when it is a terminal.
 Exit status: 0 done; 1 a check refused, the radio did not answer, the connection failed,
-the port or a file could not be used, import-csv left rows out; 2 bad usage.
+the port or a file could not be used, import-csv left rows out, verify found a difference;
+2 bad usage. diff: 0 the same, 1 they differ, 2 bad usage or nothing could be compared.
 )";
 
 } // namespace mv627::cli
@@ -81,7 +88,8 @@ cannot be written is reported and fails nothing.
 Opens FILE.tlv as the window's Open does and writes it to the radio after the write's checks.
 Another model's file, and a file that ends before its last line, are refused before the port
 is opened. --verify then reads the radio back and compares every block written; blocks that
-differ are listed by address and the exit status is 1.
+differ are listed by address, with what they differ in words under them, and the exit status
+is 1.
 
 A fleet of radios:
   write --repeat [--verify] [--port PORT] FILE.tlv
@@ -99,10 +107,30 @@ With --trace FILE and several ports each port has its own trace, FILE with the p
 name before the extension (trace.txt, /dev/ttyUSB0: trace-ttyUSB0.txt).
 Exit status of a fleet: 0 when the last attempt on every radio succeeded, else 1.
 )"},
-    {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] FILE.tlv
+    {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] [--csv] FILE.tlv
 
-Reads back every block a write of FILE.tlv puts in the radio and compares it with the file.
-Exit status 0 when all match; 1, with the addresses of the blocks that differ, when not.
+Does the radio hold the configuration of FILE.tlv? Reads back every block a write of FILE.tlv
+puts in the radio and prints what differs in words, one line each, radio on the left:
+  CH03 RX(MHz): 446.01875 -> 446.00625
+--csv prints the same as CSV (what,radio,FILE.tlv). Blocks that differ only in bits and fixed
+bytes this tool does not edit are no difference; a note on standard error says how many a
+write would rewrite. Exit status 0 when nothing differs in words; 1 when something does, or
+the radio could not be read.
+)"},
+    {"diff", diffCommand, R"(Usage: mv627-cli diff [--csv] A.tlv B.tlv
+       mv627-cli diff --port PORT [--no-backup] [--csv] FILE.tlv
+
+What differs between two configurations, as the radio would hold them, one line each:
+  CH03 RX(MHz): 446.00625 -> 446.01875
+  Squelch Level: 5 -> 3
+  CH05: empty -> RX(MHz) 446.10000, TX(MHz) 446.10000, RX CTCSS OFF, ...
+Fields are named as the window names them, values shown as the window shows them. Texts that
+give the radio the same blocks are no difference (446,00625 and 446.00625).
+With --port the radio is read, as the read command reads it (with its backup unless
+--no-backup), and compared with FILE.tlv, radio on the left.
+--csv prints the same as CSV for a spreadsheet: what, then one column per side.
+Exit status 0 when nothing differs; 1 when something does; 2 on bad usage, and when a file
+or the radio could not be read (nothing was compared).
 )"},
     {"print", printCommand, R"(Usage: mv627-cli print FILE.tlv --pdf OUT.pdf
 
@@ -136,8 +164,9 @@ const char* unusedOption(const Args& args, const QString& command) {
         const char* option;
         QStringList commands;
     } uses[] = {
-        {!args.port.isEmpty(), "--port", {"read", "write", "verify"}},
-        {args.noBackup, "--no-backup", {"read"}},
+        {!args.port.isEmpty(), "--port", {"read", "write", "verify", "diff"}},
+        {args.noBackup, "--no-backup", {"read", "diff"}},
+        {args.csv, "--csv", {"verify", "diff"}},
         {args.verify, "--verify", {"write"}},
         {!args.pdf.isEmpty(), "--pdf", {"print"}},
         {!args.settings.isEmpty(), "--settings", {"set-test-password"}},
