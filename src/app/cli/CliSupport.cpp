@@ -331,17 +331,6 @@ int endCommandTrace(int exitCode) {
     return exitCode;
 }
 
-bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
-    const QByteArray data = TransceiverFile::load(path).value_or(QByteArray());
-    if (!openFile(data, config, prompts)) return false;
-    // What a cut file leaves out would be written as the start configuration's empty channels.
-    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
-        return false;
-    }
-    return true;
-}
-
 int exitFor(TransferOutcome outcome) {
     return outcome == TransferOutcome::Done ? ExitOk : ExitFailed;
 }
