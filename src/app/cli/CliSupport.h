@@ -113,10 +113,10 @@ LinkTrace* commandLinkTrace();
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
 // The same for a file's data already read (TransceiverFile::load).
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
-// The file as a write, a verify or a comparison takes it: one that cannot be opened is named with the reason, another
-// model's file is refused with the window's message, and one that ends early is refused with the
-// line it ends at (what it leaves out would become the start configuration's empty channels).
-// false after saying why.
+// The file as a write, a verify or a comparison takes it: one that cannot be opened is named with the reason,
+// another model's file is refused with the window's message, and one that ends early is refused with the line
+// it ends at (what it leaves out would become the start configuration's empty channels). false after saying
+// why.
 bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
 
 int exitFor(TransferOutcome outcome);
