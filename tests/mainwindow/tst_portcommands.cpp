@@ -99,8 +99,10 @@ private slots:
     void connectionErrorsNameThePortAndWhy_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("details");
-        QTest::newRow("missing device") << "missing"
-                                        << "COM1 (%1): No such file or directory";
+        QTest::newRow("missing device")
+            << "missing"
+            << "COM1 (%1): No such file or directory; choose another port in Port > "
+               "Port Setup...";
         QTest::newRow("no permission, root's group") << "denied"
                                                      << "COM1 (%1): permission denied";
         QTest::newRow("no permission") << "dialout"
