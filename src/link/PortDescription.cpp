@@ -3,7 +3,6 @@
 #include "ComPorts.h"
 #include "SerialLink.h"
 
-
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStringList>

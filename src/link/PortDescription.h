@@ -30,8 +30,8 @@ struct PortReport {
     QString device;       // "" when COM n leads nowhere
     bool present = false; // the device is there, whether or not it opens
     bool opens = false;
-    QString adapter;      // usbAdapterText of the device
-    QString problem;      // why it does not open, for a person ("" when it opens)
+    QString adapter; // usbAdapterText of the device
+    QString problem; // why it does not open, for a person ("" when it opens)
 };
 
 // Tries COM n on the link: closes it, sets the COM number and opens it; the port is left as the

@@ -69,7 +69,8 @@ bool SerialPortDevice::open(const QString& device) {
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    path_ = device;
+    // A bare name ("ttyUSB0") is a device in /dev, as the serial port takes it.
+    path_ = device.startsWith(QChar('/')) ? device : QStringLiteral("/dev/") + device;
     askForLowLatency();
     return true;
 }

@@ -25,13 +25,15 @@ private slots:
             << "COM1: /dev/ttyUSB0, FT232R USB UART (FTDI, serial A50285BI, 0403:6001)";
         QTest::newRow("IDs alone") << UsbAdapter{"", "", "", 0x067b, 0x2303} << ""
                                    << "COM1: /dev/ttyUSB0, (067b:2303)";
-        QTest::newRow("nothing known") << UsbAdapter{} << "" << "COM1: /dev/ttyUSB0";
-        QTest::newRow("busy") << UsbAdapter{"CP2102 USB to UART Bridge Controller", "Silicon Labs", "", 0x10c4,
-                                            0xea60}
+        QTest::newRow("nothing known") << UsbAdapter{} << ""
+                                       << "COM1: /dev/ttyUSB0";
+        QTest::newRow("busy") << UsbAdapter{"CP2102 USB to UART Bridge Controller", "Silicon Labs", "",
+                                            0x10c4, 0xea60}
                               << "in use by another program"
                               << "COM1: /dev/ttyUSB0, CP2102 USB to UART Bridge Controller (Silicon Labs, "
                                  "10c4:ea60), in use by another program";
-        QTest::newRow("not present") << UsbAdapter{} << "not present" << "COM1: /dev/ttyUSB0, not present";
+        QTest::newRow("not present") << UsbAdapter{} << "not present"
+                                     << "COM1: /dev/ttyUSB0, not present";
     }
     void texts() {
         QFETCH(UsbAdapter, adapter);
