@@ -115,6 +115,17 @@ QString checkTestReplies(const QByteArray& data) {
             return problem(QStringLiteral("took %1 ms").arg((clock.nowUs() - startUs) / 1000));
         return {};
     };
+    // The reply a decision is taken on, from the read at `at`: a test reply shorter than the
+    // decision needs is followed by one more read for the rest (a cable may deliver it late).
+    const auto judged = [&](qsizetype at, int needed, qsizetype& reads) {
+        QByteArray reply = port->replies.value(at);
+        reads = 1;
+        if (isTestReply(reply) && reply.size() < needed) {
+            reply += port->replies.value(at + 1);
+            reads = 2;
+        }
+        return reply;
+    };
     const auto verdict = [&](bool got, bool want, const QByteArray& reply) -> QString {
         if (got == want) return {};
         return problem(QStringLiteral("the reply %1 was judged %2").arg(shown(reply), got ? "good" : "bad"));
@@ -143,10 +154,11 @@ QString checkTestReplies(const QByteArray& data) {
     what = QStringLiteral("frequency start");
     begin();
     const bool frequency = commands.startFrequency();
-    const QByteArray freqReply = port->replies.constLast();
+    qsizetype freqReads = 0;
+    const QByteArray freqReply = judged(readsBefore + 1, 2, freqReads);
     if (QString p = verdict(frequency, freqReply.size() >= 2 && freqReply[1] == 'f', freqReply); !p.isEmpty())
         return p;
-    if (QString p = exchanged(QByteArray("ttf14") + command('f', '1'), 2); !p.isEmpty()) return p;
+    if (QString p = exchanged(QByteArray("ttf14") + command('f', '1'), 1 + freqReads); !p.isEmpty()) return p;
     if (!frequency) return {}; // the dialog closes
 
     // The technician's keys, as the dialog takes them: the arrows step the ticked test, Enter
@@ -181,12 +193,14 @@ QString checkTestReplies(const QByteArray& data) {
         const qint16 before = session.tuneValue();
         begin();
         const bool started = commands.start(test);
-        const QByteArray first = port->replies.value(readsBefore);
-        const QByteArray reply = port->replies.constLast();
-        if (QString p = verdict(started, isTestReply(reply), reply); !p.isEmpty()) return p;
+        qsizetype firstReads = 0, retryReads = 0;
+        const QByteArray first = judged(readsBefore, 3, firstReads);
         const bool retried = !isTestReply(first);
+        const QByteArray reply = retried ? judged(readsBefore + firstReads, 3, retryReads) : first;
+        if (QString p = verdict(started, isTestReply(reply), reply); !p.isEmpty()) return p;
         const QByteArray once = command(letterOf(test), '1');
-        if (QString p = exchanged(retried ? once + once : once, retried ? 2 : 1); !p.isEmpty()) return p;
+        if (QString p = exchanged(retried ? once + once : once, firstReads + retryReads); !p.isEmpty())
+            return p;
 
         // The value comes from a whole start reply, and the radio's own reply names its value.
         const std::optional<qint16> carried = startReplyValue(test, reply);
@@ -197,7 +211,8 @@ QString checkTestReplies(const QByteArray& data) {
         if (session.tuneValue() != want)
             return problem(
                 QStringLiteral("the value became %1 instead of %2").arg(session.tuneValue()).arg(want));
-        if (started && port->lastWasRadios && session.tuneValue() != port->radio.tuneValue(simTune(test)))
+        const bool radiosOwn = port->lastWasRadios && (retried ? retryReads : firstReads) == 1;
+        if (started && radiosOwn && session.tuneValue() != port->radio.tuneValue(simTune(test)))
             return problem(QStringLiteral("the radio holds %1, its reply %2 gave %3")
                                .arg(port->radio.tuneValue(simTune(test)))
                                .arg(shown(reply))

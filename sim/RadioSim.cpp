@@ -139,6 +139,12 @@ QByteArray RadioSim::feed(const QByteArray& fromPc) {
     return out;
 }
 
+void RadioSim::plugBack() {
+    dropped_ = false;
+    faults_.dropAt = Faults::Off;
+    state_ = State::Idle;
+}
+
 void RadioSim::startHandshake() {
     state_ = State::Program;
     matched_ = 0;

@@ -96,6 +96,9 @@ public:
     void clearLog(); // received() and writtenAddresses()
     bool inProgrammingMode() const { return state_ >= State::Command; }
     bool dropped() const { return dropped_; }
+    // The cable back in after a drop: the radio hears again, out of programming mode, and the
+    // drop does not come again.
+    void plugBack();
 
     // Called with a short line for every exchange (and fault); the pty runner prints them.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }

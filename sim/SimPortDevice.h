@@ -32,6 +32,15 @@ public:
     // meanwhile comes ms after them in turn, as nothing overtakes on a wire. 0 (the default):
     // every answer arrives whole at once.
     void setLateBytesMs(int ms) { lateMs_ = ms; }
+    // What a USB-serial bridge with a latency timer of ms does: the radio's bytes reach the tool
+    // only at ticks every ms on the current clock, all that came since the last tick at once.
+    // 0 (the default): each answer arrives as soon as it is given.
+    void setLatencyMs(int ms) { latencyMs_ = ms; }
+
+    // The cable goes back in after the radio dropped the connection: the device is there again
+    // and opens, but a handle that was open when it went stays dead until it is closed.
+    void plugBack();
+    bool deviceGone() const override { return open_ && deadHandle_; }
 
     bool open(const QString& device) override;
     void close() override;
@@ -44,10 +53,14 @@ public:
     void discardOutput() override { pending_.clear(); }
     QString errorText() const override { return error_; }
     bool permissionDenied() const override { return permissionDenied_; }
+    bool deviceMissing() const override { return deviceMissing_; }
 
 private:
     void deliver();
     void arriveLate(quint64 generation);
+    void arrive(const QByteArray& bytes);
+    void hold(const QByteArray& bytes);
+    void tick(quint64 generation);
 
     RadioSim radio_;
     QStringList available_;
@@ -55,6 +68,7 @@ private:
     QString path_;
     QString error_;
     bool permissionDenied_ = false;
+    bool deviceMissing_ = false;
     bool open_ = false;
     bool scheduled_ = false;
     std::deque<QByteArray> pending_; // one entry per write() not yet on the wire
@@ -62,6 +76,10 @@ private:
     int lateMs_ = 0;
     std::deque<QByteArray> late_; // answered, still on their way, in order, ms apart
     quint64 generation_ = 0;      // a close forgets what was on its way
+    int latencyMs_ = 0;
+    QByteArray held_;         // in the bridge, waiting for its next tick
+    bool tickDue_ = false;    // a tick is on the clock
+    bool deadHandle_ = false; // the device went away while this handle was open
 };
 
 } // namespace mv627::sim

@@ -47,6 +47,7 @@ struct Options {
     QString save;
     QString link;
     bool wireTime = false;
+    int latencyMs = 0;
     bool longReplies = false;
     bool quiet = false;
     Faults faults;
@@ -95,6 +96,11 @@ int parseOptions(const QCoreApplication& app, Options& o) {
     const QCommandLineOption wire(
         QStringLiteral("wire-time"),
         QStringLiteral("Give every byte 9600-baud wire time (about 1.04 ms) both ways."));
+    const QCommandLineOption latency(
+        QStringLiteral("latency"),
+        QStringLiteral("Hand the radio's bytes to the tool only at ticks every MS ms (1-1000), as a\n"
+                       "USB-serial bridge with that latency timer does (16 is common)."),
+        QStringLiteral("MS"));
     const QCommandLineOption longReplies(
         QStringLiteral("long-replies"),
         QStringLiteral("Answer block reads with 13 bytes: the 12 and a check byte (with --wire-time the\n"
@@ -136,8 +142,8 @@ int parseOptions(const QCoreApplication& app, Options& o) {
         QStringLiteral("ADDRESS"));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print only the device path, not every exchange."));
-    parser.addOptions({image, save, link, wire, longReplies, silent, wrong, shortReply, noise, drop, rf,
-                       battery, sql, testFault, corrupt, quiet});
+    parser.addOptions({image, save, link, wire, latency, longReplies, silent, wrong, shortReply, noise, drop,
+                       rf, battery, sql, testFault, corrupt, quiet});
 
     if (!parser.parse(app.arguments())) {
         complain(parser.errorText());
@@ -191,6 +197,12 @@ int parseOptions(const QCoreApplication& app, Options& o) {
                          .arg(n.option.names().first(), range, parser.value(n.option)));
             return ExitUsage;
         }
+    }
+    if (parser.isSet(latency) &&
+        (!parseCount(parser.value(latency), 1000, o.latencyMs) || o.latencyMs == 0)) {
+        complain(
+            QStringLiteral("--latency needs a number from 1 to 1000, not \"%1\"").arg(parser.value(latency)));
+        return ExitUsage;
     }
     if (parser.isSet(noise) && !parseHex(parser.value(noise), o.faults.noise)) {
         complain(QStringLiteral("--noise needs hexadecimal bytes, not \"%1\"").arg(parser.value(noise)));
@@ -249,6 +261,7 @@ private:
     bool saveImage();
     void hear(const char* data, ssize_t n, Clock::time_point now);
     void process(char byte, Clock::time_point now);
+    Clock::time_point nextTick(Clock::time_point t) const;
     bool release(Clock::time_point now);
     int finish(int code);
 
@@ -264,6 +277,7 @@ private:
     std::deque<Timed> outbox_; // answered, waiting for their turn on the wire
     Clock::time_point inWireFree_{};
     Clock::time_point outWireFree_{};
+    Clock::time_point started_ = Clock::now(); // the bridge's ticks count from here
     bool outputBlocked_ = false;
 };
 
@@ -343,15 +357,21 @@ int Runner::finish(int code) {
     return code;
 }
 
+// The first tick of the bridge's latency timer at or after t.
+Clock::time_point Runner::nextTick(Clock::time_point t) const {
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(o_.latencyMs));
+    const auto ticks = (t - started_ + period - Clock::duration(1)) / period;
+    return started_ + ticks * period;
+}
+
 void Runner::process(char byte, Clock::time_point now) {
     const QByteArray answer = radio_.feed(QByteArray(1, byte));
     for (char b : answer) {
-        if (o_.wireTime) {
-            outWireFree_ = std::max(now, outWireFree_) + ByteTime;
-            outbox_.push_back({b, outWireFree_});
-        } else {
-            outbox_.push_back({b, now});
-        }
+        Clock::time_point at = now;
+        if (o_.wireTime) at = outWireFree_ = std::max(now, outWireFree_) + ByteTime;
+        // A bridge passes on what it has received only when its latency timer runs out.
+        if (o_.latencyMs > 0) at = nextTick(at);
+        outbox_.push_back({b, at});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "WindowLook.h"
 #include "link/ComPorts.h"
+#include "link/PortDescription.h"
 #include "link/SerialLink.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -16,12 +18,14 @@
 namespace mv627 {
 
 namespace {
-// In twips; the design gives the dialog no places. The options stand in four rows of four.
-constexpr int Width = 4680, Height = 2655;
+// In twips; the design gives the dialog no places. The options stand in four rows of four, and
+// beside them what is behind the selected or hovered port.
+constexpr int Width = 8400, Height = 2655;
 constexpr TwipRect PortFrame{120, 120, 4440, 1830};
+constexpr TwipRect PortDetails{4680, 210, 3600, 1740};
 constexpr int OptionLeft = 240, OptionTop = 330, OptionColumnStep = 1050, OptionRowStep = 360;
 constexpr int OptionWidth = 990, OptionHeight = 300;
-constexpr TwipRect OkButton{1920, 2130, 1215, 375}, CancelButton{3345, 2130, 1215, 375};
+constexpr TwipRect OkButton{5640, 2130, 1215, 375}, CancelButton{7065, 2130, 1215, 375};
 } // namespace
 
 PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
@@ -41,9 +45,17 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
         auto* option = new QRadioButton(comPortName(i + 1), portFrame);
         option->setObjectName(QStringLiteral("optport%1").arg(i));
         portOptions_->addButton(option, i);
+        option->installEventFilter(this);
         places.place(option, {OptionLeft + i % 4 * OptionColumnStep, OptionTop + i / 4 * OptionRowStep,
                               OptionWidth, OptionHeight});
     }
+
+    portDetails_ = places.place(new QLabel(this), PortDetails);
+    portDetails_->setObjectName(QStringLiteral("portDetails"));
+    portDetails_->setWordWrap(true);
+    portDetails_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    portDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(portOptions_, &QButtonGroup::idToggled, this, [this] { showPortDetails(); });
 
     okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
     okButton_->setObjectName(QStringLiteral("btnOK"));
@@ -70,6 +82,27 @@ QString PortSetupDialog::portToolTip(const QString& device, bool opened, const Q
             .arg(device, group);
     }
     return error.isEmpty() ? device : QStringLiteral("%1\n%2").arg(device, error);
+}
+
+QString PortSetupDialog::portDetailsText() const {
+    const int shown = hovered_ >= 0 ? hovered_ : portOptions_->checkedId();
+    return shown >= 0 && shown < reports_.size() ? reports_[shown] : QString();
+}
+
+void PortSetupDialog::showPortDetails() {
+    if (portDetails_) portDetails_->setText(portDetailsText());
+}
+
+bool PortSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const int id = portOptions_->id(qobject_cast<QAbstractButton*>(watched));
+        if (event->type() == QEvent::Enter)
+            hovered_ = id;
+        else if (hovered_ == id)
+            hovered_ = -1;
+        showPortDetails();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<int> PortSetupDialog::choose() {
@@ -100,16 +133,18 @@ void PortSetupDialog::probe() {
     for (QAbstractButton* option : portOptions_->buttons())
         option->setChecked(false);
     portOptions_->setExclusive(true);
+    reports_.clear();
     for (int i = 0; i < ComPortCount; ++i) {
-        link_.close();
-        link_.setComPort(i + 1);
-        const bool opened = link_.open();
+        const PortReport report = probePort(link_, i + 1);
+        reports_ << portReportText(report);
+        const bool opened = report.opens;
         QAbstractButton* option = portOptions_->button(i);
         option->setEnabled(opened);
         option->setToolTip(portToolTip(link_.devicePath(), opened, opened ? QString() : link_.openError(),
                                        !opened && link_.openRefusedPermission()));
         if (opened && i + 1 == link_.portNumber()) option->setChecked(true);
     }
+    showPortDetails();
     QApplication::restoreOverrideCursor();
 }
 

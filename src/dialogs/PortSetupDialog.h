@@ -3,10 +3,12 @@
 // choice, and returns what the user chose; the Port Setup command applies it to the link.
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 
 class QButtonGroup;
 class QEventLoop;
+class QLabel;
 class QPushButton;
 
 namespace mv627 {
@@ -24,6 +26,10 @@ public:
     // choice is applied while the user still sees it.
     std::optional<int> choose();
 
+    // What the details beside the options say now: the hovered port, else the selected one
+    // ("" when neither).
+    QString portDetailsText() const;
+
     // Tooltip of a port option: the device, and why it did not open.
     static QString portToolTip(const QString& device, bool opened, const QString& error,
                                bool permissionDenied);
@@ -33,15 +39,20 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void probe();
+    void showPortDetails();
     void onOkClicked();
 
     SerialLink& link_;
     QButtonGroup* portOptions_ = nullptr; // option i stands for COM(i + 1)
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QLabel* portDetails_ = nullptr;
+    QStringList reports_; // what the last probe found, one text per port
+    int hovered_ = -1;    // the option under the mouse
     QEventLoop* choosing_ = nullptr;
     bool confirmed_ = false;
 };

@@ -53,9 +53,11 @@ QString openProblem(const SerialLink& link) {
 QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {
     if (outcome != TransferOutcome::NoConnection && outcome != TransferOutcome::ConnectionError) return {};
     QString why;
-    if (!link.isOpen())
+    if (!link.isOpen()) {
         why = openProblem(link);
-    else if (outcome == TransferOutcome::NoConnection)
+        // Most often the cable is on another port: say where to pick it.
+        if (link.openFoundNoDevice()) why += QStringLiteral("; choose another port in Port > Port Setup...");
+    } else if (outcome == TransferOutcome::NoConnection)
         why = QStringLiteral(
             "the radio did not answer: is it switched on, and the cable plugged in on both ends?");
     else
@@ -104,9 +106,14 @@ QByteArray CloneProtocol::sendHandshake(SerialLink& link, quint32 step) {
     link.pause(100);
     link.takeInput();
     link.pause(10);
+    // A late answer to the wake-up must not pass for the answer to what goes out now.
+    link.dropEarlierInput();
     link.sendByte(Ack);
     link.pause(10);
-    return link.takeInput();
+    // A USB-serial cable may hand the answer over only when its latency timer runs out: wait for
+    // its first byte a while longer before calling the radio silent. Its content is judged at
+    // once, so a wrong answer fails no later than before.
+    return link.takeInputWaiting(1);
 }
 
 bool CloneProtocol::handshake() {
@@ -193,11 +200,15 @@ bool CloneProtocol::writeBlock(quint16 address, const MemoryImage::Block& block,
 void CloneProtocol::writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block) {
     note(link_, QStringLiteral("step"), QStringLiteral("write block %1, unpaced").arg(addressText(address)));
     link_.stopNotifications();
-    for (quint8 byte : writeFrame(address, block)) {
-        link_.sendByte(byte);
+    const std::array<quint8, 12> frame = writeFrame(address, block);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (i + 1 == frame.size()) link_.dropEarlierInput();
+        link_.sendByte(frame[i]);
         link_.pause(StepDelayMs);
     }
-    link_.takeInput();
+    // The answer is not examined, but one that a cable delivers late would otherwise be taken
+    // for the answer to the next frame: give it time to come first.
+    link_.takeInputWaiting(1);
     link_.pause(3);
 }
 

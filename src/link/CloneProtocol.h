@@ -57,7 +57,8 @@ public:
     explicit CloneProtocol(SerialLink& link) : link_(link) {}
 
     // Wake-up, PROGRAM, wake-up, 0x06 with the radio's fixed pauses, polled. true when the radio
-    // answered the last byte with 0x06.
+    // answered the last byte with 0x06. An answer not there after the pause is waited for up to
+    // SerialLink::LateAnswerMs more; one that is there is judged at once.
     bool handshake();
 
     // The handshake's bytes and pauses alone, polled: what the radio answered the final 0x06
@@ -78,7 +79,8 @@ public:
     bool writeBlock(quint16 address, const MemoryImage::Block& block, quint32 pauseBefore, bool checkpoint);
 
     // The very first frame of a write: twelve single-byte writes with the step delay after each,
-    // then whatever has arrived is taken and ignored.
+    // then the answer is taken (waited for up to SerialLink::LateAnswerMs if it is late) and
+    // ignored.
     void writeFirstFrameUnpaced(quint16 address, const MemoryImage::Block& block);
 
     // The 12 bytes of a write frame.

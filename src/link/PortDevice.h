@@ -27,6 +27,13 @@ public:
     virtual QString errorText() const { return {}; }
     // True when the last open failed for lack of permission.
     virtual bool permissionDenied() const { return false; }
+    // True when the last open failed because no device is there.
+    virtual bool deviceMissing() const { return false; }
+    // True when the port is open but its device has gone away (a USB cable pulled): the handle is
+    // dead even if a device of the same name is back.
+    virtual bool deviceGone() const { return false; }
+    // What the last successful open asked of the driver and got, for the connection trace.
+    virtual QString openNote() const { return {}; }
 
 signals:
     void readyRead();     // new bytes are waiting

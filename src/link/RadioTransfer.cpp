@@ -17,14 +17,17 @@ const QString VerifyStatus = QStringLiteral("verify...");
 
 constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
 
-// Opens the port if it is closed, after loading the saved port number. A port opened here waits
-// the step delay, except before the run's first transfer handshake.
+// Opens the port if it is closed (or its device went away since), after loading the saved port
+// number. A port opened here waits the step delay, except before the run's first transfer
+// handshake.
 void prepareLink(SerialLink& link) {
     link.loadPortNumber();
+    bool opened = link.reopenIfDeviceGone();
     if (!link.isOpen()) {
         link.open();
-        link.pause(link.transferHandshakeSeen() ? StepDelay : 0);
+        opened = true;
     }
+    if (opened) link.pause(link.transferHandshakeSeen() ? StepDelay : 0);
 }
 
 void traceStart(SerialLink& link, const QString& command) {

@@ -37,12 +37,25 @@ bool SerialLink::open() {
     if (device_->isOpen()) return true;
     const QString path = devicePath();
     const bool opened = !path.isEmpty() && device_->open(path);
-    if (trace_)
+    if (trace_) {
         trace_->note(QStringLiteral("port"),
                      path.isEmpty() ? QStringLiteral("COM%1 has no device").arg(comPort_)
                      : opened       ? path + QStringLiteral(" opened")
                                     : QStringLiteral("%1 does not open: %2").arg(path, device_->errorText()));
+        if (opened && !device_->openNote().isEmpty())
+            trace_->note(QStringLiteral("port"), device_->openNote());
+    }
     return opened;
+}
+
+bool SerialLink::reopenIfDeviceGone() {
+    if (!device_->isOpen() || !device_->deviceGone()) return false;
+    if (trace_)
+        trace_->note(QStringLiteral("port"),
+                     QStringLiteral("the device went away since the port was opened: opened afresh"));
+    close();
+    open();
+    return true;
 }
 
 void SerialLink::close() {
@@ -56,6 +69,10 @@ QString SerialLink::openError() const {
 
 bool SerialLink::openRefusedPermission() const {
     return device_->permissionDenied();
+}
+
+bool SerialLink::openFoundNoDevice() const {
+    return devicePath().isEmpty() || device_->deviceMissing();
 }
 
 void SerialLink::loadPortNumber() {
@@ -125,6 +142,22 @@ QByteArray SerialLink::takeInput() {
     return lastReply_;
 }
 
+QByteArray SerialLink::takeInputWaiting(int atLeast, int upToMs) {
+    // Polled: a receive threshold left from an earlier wait would take the bytes away from us.
+    receiveThreshold_ = 0;
+    if (device_->bytesAvailable() < atLeast && upToMs > 0 && device_->isOpen()) {
+        if (trace_)
+            trace_->note(QStringLiteral("wait"), QStringLiteral("for %1 byte%2 more, up to %3 ms")
+                                                     .arg(atLeast - device_->bytesAvailable())
+                                                     .arg(atLeast - device_->bytesAvailable() == 1 ? "" : "s")
+                                                     .arg(upToMs));
+        Clock& clock = currentClock();
+        clock.waitUntil([this, atLeast] { return device_->bytesAvailable() >= atLeast; },
+                        clock.nowUs() + qint64(upToMs) * 1000);
+    }
+    return takeInput();
+}
+
 void SerialLink::discardBuffers() {
     device_->discardOutput();
     if (trace_) {
@@ -151,7 +184,7 @@ void SerialLink::takeReplyIfDue() {
 // A command's reply can only begin once its last byte is out. What came before (an answer the
 // radio gave late to the exchange before) would otherwise pass for the start of the reply.
 void SerialLink::dropEarlierInput() {
-    const QByteArray early = device_->readAll();
+    const QByteArray early = device_->bytesAvailable() > 0 ? device_->readAll() : QByteArray();
     if (trace_) {
         const QString why = QStringLiteral("came before the last byte went out: no answer to it");
         if (replyTaken_ && !lastReply_.isEmpty())

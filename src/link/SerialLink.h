@@ -22,6 +22,10 @@ class SerialLink : public QObject {
 public:
     // How long a paced send or a reply may take.
     static constexpr int ReplyTimeoutMs = 3500;
+    // How much longer than its own pause a polled exchange waits for an answer that has not come
+    // yet: a USB-serial bridge holds received bytes back until its latency timer runs out (16 ms
+    // by default, up to 255 ms).
+    static constexpr int LateAnswerMs = 300;
 
     explicit SerialLink(std::unique_ptr<PortDevice> device, QObject* parent = nullptr);
     ~SerialLink() override;
@@ -34,14 +38,20 @@ public:
     bool isOpen() const;
     // Opens the device behind comPort() (or the override); false when it does not open.
     bool open();
-    // Closing a closed port is harmless.
+    // Closing a closed port is harmless. A driver's flags that open() changed are put back.
     void close();
+    // Before a command: a port that is open on a device that has gone away since (a USB cable
+    // pulled, maybe plugged back) is closed and opened afresh, so that the command's first byte
+    // goes to the device that is there now. true when it did so (whether or not it opened).
+    bool reopenIfDeviceGone();
     // A device path that replaces the COM map for every open (command-line --port PATH).
     void setDeviceOverride(const QString& path) { deviceOverride_ = path; }
     QString devicePath() const;
     // Why the last open failed ("" when it did not), and whether it was for lack of permission.
     QString openError() const;
     bool openRefusedPermission() const;
+    // Whether the last open failed because no device is there (or COM n leads nowhere).
+    bool openFoundNoDevice() const;
 
     // --- the chosen port, kept between runs ----------------------------------------------
     // 1..16 once loaded or chosen, 0 before; a saved number out of range is kept as it is.
@@ -63,6 +73,12 @@ public:
     void sendByte(quint8 byte);
     // Every byte waiting, taken from the port; never waits. Kept as the last reply.
     QByteArray takeInput();
+    // The same, but when fewer than atLeast bytes have come, waits for more (event-driven) up to
+    // upToMs before taking them: the answer of a polled exchange that a cable delivers late.
+    QByteArray takeInputWaiting(int atLeast, int upToMs = LateAnswerMs);
+    // Drops what is waiting: sent just before a command's last byte, whatever came answers
+    // something earlier and must not pass for the start of this command's reply.
+    void dropEarlierInput();
     // Drops what waits in both directions and forgets the last reply, so the next answer is
     // judged on its own.
     void discardBuffers();
@@ -113,7 +129,6 @@ private:
     void received(const QByteArray& bytes);
     void takeReplyIfDue();
     void sendNextPacedByte();
-    void dropEarlierInput();
     bool waitForReply(int size, int timeoutMs = ReplyTimeoutMs);
 
     std::unique_ptr<PortDevice> device_;

@@ -4,9 +4,16 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
 #endif
 
 namespace mv627 {
@@ -28,7 +35,9 @@ SerialPortDevice::SerialPortDevice(QObject* parent) : PortDevice(parent) {
 bool SerialPortDevice::open(const QString& device) {
     error_.clear();
     permissionDenied_ = false;
-    if (port_.isOpen()) port_.close();
+    deviceMissing_ = false;
+    openNote_.clear();
+    if (port_.isOpen()) close();
     // A path that names a file or a folder is no port; say so rather than what opening it did.
     const QFileInfo info(device);
     if (info.exists() && (info.isDir() || info.isFile())) {
@@ -40,6 +49,7 @@ bool SerialPortDevice::open(const QString& device) {
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
         permissionDenied_ = port_.error() == QSerialPort::PermissionError;
+        deviceMissing_ = port_.error() == QSerialPort::DeviceNotFoundError;
         error_ = port_.errorString();
 #ifdef Q_OS_UNIX
         // Qt reports a port locked or held exclusively by another program as a permission error
@@ -59,12 +69,80 @@ bool SerialPortDevice::open(const QString& device) {
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
+    // A bare name ("ttyUSB0") is a device in /dev, as the serial port takes it.
+    path_ = device.startsWith(QChar('/')) ? device : QStringLiteral("/dev/") + device;
+    askForLowLatency();
     return true;
+}
+
+// A USB-serial bridge hands received bytes on when its latency timer runs out (16 ms on an FTDI
+// chip); in low-latency mode its driver sets the timer to 1 ms, and a transfer takes its floor
+// time instead of up to twice as long. A driver that does not know the mode (a pseudo-terminal,
+// many others) refuses, and the port works as it is.
+void SerialPortDevice::askForLowLatency() {
+    savedSerialFlags_ = -1;
+#ifdef Q_OS_LINUX
+    const int fd = int(port_.handle());
+    serial_struct serial{};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0) {
+        openNote_ = QStringLiteral("low-latency mode: not offered by the driver (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    if (serial.flags & ASYNC_LOW_LATENCY) {
+        openNote_ = QStringLiteral("low-latency mode: already on");
+        return;
+    }
+    const int before = serial.flags;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(fd, TIOCSSERIAL, &serial) != 0) {
+        openNote_ = QStringLiteral("low-latency mode: refused by the driver (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    savedSerialFlags_ = before;
+    openNote_ = QStringLiteral("low-latency mode: on");
+#else
+    openNote_ = QStringLiteral("low-latency mode: not available here");
+#endif
+}
+
+// The driver keeps its flags after the port closes: leave them as they were found.
+void SerialPortDevice::restoreDriverFlags() {
+#ifdef Q_OS_LINUX
+    if (savedSerialFlags_ < 0 || !port_.isOpen()) return;
+    const int fd = int(port_.handle());
+    serial_struct serial{};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) == 0) {
+        serial.flags = savedSerialFlags_;
+        ::ioctl(fd, TIOCSSERIAL, &serial); // a device that has gone takes its flags with it
+    }
+#endif
+    savedSerialFlags_ = -1;
 }
 
 void SerialPortDevice::close() {
     drainPoll_.stop();
+    restoreDriverFlags();
     if (port_.isOpen()) port_.close();
+    path_.clear();
+}
+
+// The handle says so when its device went away (hang-up or error); a device of the same name that
+// came back meanwhile is another device, seen by its device number.
+bool SerialPortDevice::deviceGone() const {
+#ifdef Q_OS_UNIX
+    if (!port_.isOpen()) return false;
+    const int fd = int(port_.handle());
+    pollfd handle{fd, 0, 0}; // hang-up and error are reported whatever is asked for
+    if (::poll(&handle, 1, 0) > 0 && (handle.revents & (POLLHUP | POLLERR | POLLNVAL))) return true;
+    struct stat opened {
+    }, named{};
+    if (::fstat(fd, &opened) != 0) return true;
+    if (::stat(QFile::encodeName(path_).constData(), &named) != 0) return true; // the device node is gone
+    if (S_ISCHR(opened.st_mode) && named.st_rdev != opened.st_rdev) return true;
+#endif
+    return false;
 }
 
 bool SerialPortDevice::isOpen() const {

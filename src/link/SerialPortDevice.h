@@ -21,15 +21,24 @@ public:
     void discardOutput() override;
     QString errorText() const override { return error_; }
     bool permissionDenied() const override { return permissionDenied_; }
+    bool deviceMissing() const override { return deviceMissing_; }
+    bool deviceGone() const override;
+    QString openNote() const override { return openNote_; }
 
 private:
     void checkDrained();
     int driverQueue() const; // bytes still in the driver's output queue
+    void askForLowLatency();
+    void restoreDriverFlags();
 
     QSerialPort port_;
     QTimer drainPoll_;
     QString error_;
     bool permissionDenied_ = false;
+    bool deviceMissing_ = false;
+    QString path_; // what was opened, to see whether the device behind it is still the same
+    QString openNote_;
+    int savedSerialFlags_ = -1; // the driver's flags before low-latency mode was asked for
 };
 
 } // namespace mv627

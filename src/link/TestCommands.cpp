@@ -16,6 +16,9 @@ constexpr char TestByte = 't';
 constexpr char FrequencyLetter = 'f';
 constexpr char Start = '1', Up = '2', Down = '3', Save = '4';
 constexpr char LastByte = '4';
+// What a decision needs of a reply: "t" and the two halves of the value; the second byte "f".
+constexpr int StartReplySize = 3;
+constexpr int FrequencyReplySize = 2;
 
 // Read on opening: the radio takes test commands only after them.
 constexpr quint16 OpeningBlocks[] = {0x0200, 0x0208, 0x0210, 0x0218, 0x0220, 0x0228, 0x0230, 0x0238,
@@ -72,6 +75,15 @@ void TestCommands::read() {
     reply_ = link_.takeInput();
 }
 
+// The reply a decision is taken on: when it has not come after the command's pause (a cable that
+// delivers late), its first byte is waited for, and the further bytes the decision needs too,
+// unless the first already says it is no test reply.
+void TestCommands::readReply(int needed) {
+    reply_ = link_.takeInputWaiting(1);
+    if (isTestReply(reply_) && reply_.size() < needed)
+        reply_ += link_.takeInputWaiting(int(needed - reply_.size()));
+}
+
 bool isTestReply(const QByteArray& reply) {
     return !reply.isEmpty() && reply.at(0) == TestByte;
 }
@@ -85,17 +97,23 @@ std::optional<qint16> startReplyValue(TestCommands::Tune test, const QByteArray&
     return qint16(high * 16 + low);
 }
 
-void TestCommands::sendCommand(char letter, char action, const Timing& timing) {
+void TestCommands::sendCommand(char letter, char action, const Timing& timing, int needed) {
     const char bytes[4] = {TestByte, letter, action, LastByte};
     for (std::size_t i = 0; i < 4; ++i) {
         if (timing.before[i] > 0) link_.pause(timing.before[i]);
+        // What is still coming in answers an earlier command, never this one.
+        if (i == 3) link_.dropEarlierInput();
         link_.sendByte(quint8(bytes[i]));
     }
     link_.pause(timing.after);
-    read();
+    if (needed > 0)
+        readReply(needed);
+    else
+        read();
 }
 
 bool TestCommands::open() {
+    link_.reopenIfDeviceGone(); // a cable pulled and plugged back since the port was opened
     link_.pause(session_.stepTimeMs());
     session_.noteOpened();
 
@@ -126,15 +144,15 @@ bool TestCommands::startFrequency() {
     }
     link_.pause(FrequencyPause);
     read();
-    sendCommand(FrequencyLetter, Start, FrequencyStart);
+    sendCommand(FrequencyLetter, Start, FrequencyStart, FrequencyReplySize);
     link_.pause(FrequencyPause);
     return reply_.size() >= 2 && reply_.at(1) == FrequencyLetter;
 }
 
 bool TestCommands::start(Tune test) {
     const TuneCommands& c = commandsOf(test);
-    sendCommand(c.letter, Start, c.firstTry);
-    if (!isTestReply(reply_)) sendCommand(c.letter, Start, c.retry);
+    sendCommand(c.letter, Start, c.firstTry, StartReplySize);
+    if (!isTestReply(reply_)) sendCommand(c.letter, Start, c.retry, StartReplySize);
     if (c.extraPause > 0) link_.pause(c.extraPause);
     if (!isTestReply(reply_)) return false;
     if (const auto value = startReplyValue(test, reply_)) session_.setTuneValue(*value);
@@ -143,13 +161,13 @@ bool TestCommands::start(Tune test) {
 
 bool TestCommands::step(Tune test, bool up) {
     const TuneCommands& c = commandsOf(test);
-    sendCommand(c.letter, up ? Up : Down, up ? c.up : c.down);
+    sendCommand(c.letter, up ? Up : Down, up ? c.up : c.down, 1);
     return isTestReply(reply_);
 }
 
 void TestCommands::save(Tune test) {
     const TuneCommands& c = commandsOf(test);
-    sendCommand(c.letter, Save, c.save);
+    sendCommand(c.letter, Save, c.save, 0);
 }
 
 } // namespace mv627

@@ -2,7 +2,8 @@
 // The radio's test-mode command set: the opening (the clone handshake and sixteen block reads),
 // the frequency start, and the start, up, down and save commands of the three tuned tests. Every
 // command is four bytes ("t", the test's letter, the action digit, "4"), each written alone with
-// the radio's own pauses; every reply is polled, never waited for.
+// the radio's own pauses; every reply is polled after the command's pause, and one that a cable
+// delivers late is waited for a while longer where a decision is taken on it.
 
 #include "SerialLink.h"
 #include "TestModeSession.h"
@@ -46,8 +47,10 @@ public:
     const QByteArray& lastReply() const { return reply_; }
 
 private:
-    void sendCommand(char letter, char action, const Timing& timing);
+    // needed: how many bytes of the reply a decision is taken on (0: none, it is not examined).
+    void sendCommand(char letter, char action, const Timing& timing, int needed);
     void read();
+    void readReply(int needed);
 
     SerialLink& link_;
     TestModeSession& session_;

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <grp.h>
@@ -287,6 +289,31 @@ private slots:
         QCOMPARE(link->comPort(), 16);
         QCOMPARE(link->portNumber(), qint16(0));
         QVERIFY(!QFile::exists(settingPath()));
+    }
+
+    // Beside the options, what is behind the hovered port, else the selected one: its device,
+    // and why it cannot be used.
+    void detailsOfTheSelectedOrHoveredPort() {
+        startLink(5, 5);
+        QSerialPort other(com3->slave); // another program holds COM3
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        PortSetupDialog dialog(*link);
+        dialog.show();
+        auto* details = dialog.findChild<QLabel*>(QStringLiteral("portDetails"));
+        QVERIFY(details);
+        QCOMPARE(details->text(), QStringLiteral("COM5: ") + com5->slave);
+        const auto hover = [&](int i, QEvent::Type type) {
+            QEvent event(type);
+            QApplication::sendEvent(option(dialog, i), &event);
+        };
+        hover(6, QEvent::Enter);
+        QCOMPARE(details->text(), QStringLiteral("COM7: /nonexistent/com7, not present"));
+        hover(2, QEvent::Enter);
+        QCOMPARE(details->text(), QStringLiteral("COM3: %1, in use by another program").arg(com3->slave));
+        QVERIFY(!option(dialog, 2)->isEnabled());
+        hover(2, QEvent::Leave);
+        QCOMPARE(details->text(), QStringLiteral("COM5: ") + com5->slave);
+        dialog.reject();
     }
 
     void probeRunsAgainOnEveryShowing() {

@@ -132,6 +132,52 @@ private slots:
                             "mv627-cli: a write would rewrite 1 block in bits this tool does not edit\n"));
         QCOMPARE(r.exitCode, 0);
     }
+
+    // `ports` lists COM1 to COM16 one line each, the ports whose device is there first.
+    void portsListsThePresentOnesFirst() {
+        Radio radio;
+        QVERIFY(!radio.device.isEmpty());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (int n = 1; n <= 16; ++n)
+            env.insert(QStringLiteral("MV627_COM%1").arg(n), path(QStringLiteral("none%1").arg(n)));
+        env.insert(QStringLiteral("MV627_COM12"), radio.device);
+        const Run r = test::runCli({QStringLiteral("ports")}, {}, env);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QString());
+        QStringList expected{QStringLiteral("COM12: ") + radio.device};
+        for (int n = 1; n <= 16; ++n)
+            if (n != 12)
+                expected << QStringLiteral("COM%1: %2, not present")
+                                .arg(n)
+                                .arg(path(QStringLiteral("none%1").arg(n)));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    }
+
+    // Radios behind USB-serial cables whose latency timer hands their bytes over only every 16
+    // or 32 ms, at the wire's real speed: a read, a write with its read-back, and a write to two
+    // such radios at once all succeed.
+    void throughALateCable_data() {
+        QTest::addColumn<QString>("latency");
+        QTest::newRow("16 ms") << "16";
+        QTest::newRow("32 ms") << "32";
+    }
+    void throughALateCable() {
+        QFETCH(QString, latency);
+        const QStringList cable{QStringLiteral("--latency"), latency, QStringLiteral("--wire-time")};
+        Radio one(cable), two(cable);
+        QVERIFY(!one.device.isEmpty() && !two.device.isEmpty());
+        const QString file = path(QStringLiteral("late.tlv"));
+        Run r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                     one.device, file});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), one.device,
+                 file});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = cli({QStringLiteral("write"), QStringLiteral("--port"), one.device, QStringLiteral("--port"),
+                 two.device, file});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        QCOMPARE(r.out.count(QStringLiteral(": done (")), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(CliRadioTest)

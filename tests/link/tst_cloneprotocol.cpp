@@ -164,16 +164,18 @@ private slots:
         QTest::addColumn<int>("wrongAt");
         QTest::addColumn<QByteArray>("noise");
         QTest::addColumn<bool>("portOpen");
-        QTest::newRow("unanswered") << 0 << -1 << QByteArray() << true;
-        QTest::newRow("answered 0x15") << -1 << 0 << QByteArray() << true;
-        QTest::newRow("noise before the ack") << -1 << -1 << QByteArray("\x15", 1) << true;
-        QTest::newRow("port closed") << -1 << -1 << QByteArray() << false;
+        QTest::addColumn<int>("lateWaitMs"); // how long a late answer is waited for on top
+        QTest::newRow("unanswered") << 0 << -1 << QByteArray() << true << int(SerialLink::LateAnswerMs);
+        QTest::newRow("answered 0x15") << -1 << 0 << QByteArray() << true << 0;
+        QTest::newRow("noise before the ack") << -1 << -1 << QByteArray("\x15", 1) << true << 0;
+        QTest::newRow("port closed") << -1 << -1 << QByteArray() << false << 0;
     }
     void handshakeFailsWithoutTheRadiosAck() {
         QFETCH(int, silentFrom);
         QFETCH(int, wrongAt);
         QFETCH(QByteArray, noise);
         QFETCH(bool, portOpen);
+        QFETCH(int, lateWaitMs);
         Rig rig;
         rig.setFaults([&](Faults& f) {
             f.silentFrom = silentFrom;
@@ -186,7 +188,35 @@ private slots:
         quint32 pauses = 0;
         for (quint32 p : HandshakePausesMs)
             pauses += p;
-        QCOMPARE(time.elapsedMsSince(start), qint64(pauses));
+        QCOMPARE(time.elapsedMsSince(start), qint64(pauses) + lateWaitMs);
+        QCOMPARE(rig.tap->written(), portOpen ? HandshakeBytes : QByteArray());
+    }
+
+    // A USB-serial cable that hands bytes over only when its latency timer runs out: the answer
+    // to the final 0x06 is waited for, and judged as soon as it is there.
+    void handshakeThroughALateCable_data() {
+        QTest::addColumn<int>("latencyMs");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("16 ms") << 16 << false;
+        QTest::newRow("32 ms") << 32 << false;
+        QTest::newRow("255 ms") << 255 << false;
+        QTest::newRow("0x15, 32 ms late") << 32 << true;
+        QTest::newRow("0x15, 255 ms late") << 255 << true;
+    }
+    void handshakeThroughALateCable() {
+        QFETCH(int, latencyMs);
+        QFETCH(bool, wrong);
+        Rig rig;
+        rig.tap->inner.setLatencyMs(latencyMs);
+        if (wrong) rig.setFaults([](Faults& f) { f.wrongAt = 0; });
+        const qint64 start = time.nowUs();
+        QCOMPARE(rig.protocol.handshake(), !wrong);
+        QCOMPARE(rig.tap->written(), HandshakeBytes);
+        quint32 pauses = 0;
+        for (quint32 p : HandshakePausesMs)
+            pauses += p;
+        // No later than the cable delivered the answer.
+        QVERIFY(time.elapsedMsSince(start) <= qint64(pauses) + latencyMs);
     }
 
     void reportOutcome_data() {

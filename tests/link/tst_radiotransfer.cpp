@@ -371,6 +371,63 @@ private slots:
         QVERIFY(differing.empty());
     }
 
+    // A USB-serial cable that hands the radio's bytes over only at ticks of its latency timer:
+    // a read, a write and the read-back of a verify all go through whole.
+    void transfersThroughALateCable_data() {
+        QTest::addColumn<int>("latencyMs");
+        QTest::newRow("16 ms") << 16;
+        QTest::newRow("32 ms") << 32;
+        QTest::newRow("255 ms") << 255;
+    }
+    void transfersThroughALateCable() {
+        QFETCH(int, latencyMs);
+        Rig r;
+        r.dev->setLatencyMs(latencyMs);
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY2(r.prompts.messages.isEmpty(), qPrintable(r.prompts.messages.value(0).informativeText));
+        QVERIFY(r.state.config().record(1).rxFreq().startsWith(QLatin1String("400.125")));
+
+        r.radio().clearLog();
+        QCOMPARE(r.write(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+        QList<int> all;
+        for (const auto& frame : MemoryImage::writeList(r.state.config()))
+            all << frame.address;
+        QCOMPARE(r.radio().writtenAddresses(), all);
+
+        std::vector<quint16> differing;
+        QCOMPARE(verifyRadio(r.link, r.view, r.state.config(), differing), TransferOutcome::Done);
+        QVERIFY(differing.empty());
+    }
+
+    // A radio that refuses a frame through a late cable is still caught at that frame: the
+    // first frame's answer, late, is never taken for the answer to the second.
+    void refusedFrameThroughALateCable() {
+        Rig r;
+        r.dev->setLatencyMs(32);
+        Faults f;
+        f.wrongAt = 4; // the answer to the fourth frame, a checkpoint
+        r.radio().setFaults(f);
+        QCOMPARE(r.write(), TransferOutcome::ConnectionError);
+        QCOMPARE(r.radio().writtenAddresses().size(), 3);
+    }
+
+    // The cable pulled during a read and plugged back: the next read opens the port afresh and
+    // works at once, where the old handle would have swallowed its handshake.
+    void nextReadAfterAReplugWorks() {
+        Rig r;
+        Faults f;
+        f.dropAt = 5;
+        r.radio().setFaults(f);
+        QCOMPARE(r.read(), TransferOutcome::ConnectionError);
+        QVERIFY(r.link.isOpen()); // nothing has told the tool yet
+        r.dev->plugBack();
+        r.prompts.messages.clear();
+        r.radio().resetExchanges();
+        QCOMPARE(r.read(), TransferOutcome::Done);
+        QVERIFY(r.prompts.messages.isEmpty());
+    }
+
     void writeFailureStopsAtTheFailedFrame() {
         Rig r;
         Faults f;

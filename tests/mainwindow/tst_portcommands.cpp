@@ -95,12 +95,29 @@ private slots:
         QVERIFY(form_->isEnabled());
     }
 
+    // The cable pulled during a read and plugged back: the next Read works at once.
+    void readAfterAReplug() {
+        sim::Faults faults;
+        faults.dropAt = 5;
+        device_->radio().setFaults(faults);
+        form_->onRead();
+        QCOMPARE(prompts_.messages.size(), 1);
+        QCOMPARE(prompts_.messages[0].text, ConnectionErrorText);
+        device_->plugBack();
+        prompts_.messages.clear();
+        form_->onRead();
+        QVERIFY2(prompts_.messages.isEmpty(), qPrintable(prompts_.messages.value(0).informativeText));
+        QVERIFY(form_->state().config().record(1).rxFreq().startsWith(QLatin1String("400.125")));
+    }
+
     // The message stays the one the radio's users know; under it the port and the reason.
     void connectionErrorsNameThePortAndWhy_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("details");
-        QTest::newRow("missing device") << "missing"
-                                        << "COM1 (%1): No such file or directory";
+        QTest::newRow("missing device")
+            << "missing"
+            << "COM1 (%1): No such file or directory; choose another port in Port > "
+               "Port Setup...";
         QTest::newRow("no permission, root's group") << "denied"
                                                      << "COM1 (%1): permission denied";
         QTest::newRow("no permission") << "dialout"

@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("tune out of range") << QStringList{"--tune-sql", "256"} << QByteArray();
         QTest::newRow("odd noise") << QStringList{"--noise", "a5 5"} << QByteArray();
         QTest::newRow("unknown test fault") << QStringList{"--test-fault", "always"} << QByteArray();
+        QTest::newRow("no latency timer") << QStringList{"--latency", "0"} << QByteArray();
+        QTest::newRow("latency beyond a second") << QStringList{"--latency", "1001"} << QByteArray();
     }
     void refusesBadStart() {
         QFETCH(QStringList, args);

@@ -118,6 +118,73 @@ private slots:
         QVERIFY(!test::pumpUntil([&] { return dev.bytesAvailable() > 0; }, 10));
     }
 
+    // A USB-serial bridge's latency timer: the radio's answer reaches the tool at the bridge's
+    // next tick, never before, and answers given within one period come together.
+    void latencyHandsBytesOverAtTicks_data() {
+        QTest::addColumn<int>("latencyMs");
+        QTest::newRow("16 ms") << 16;
+        QTest::newRow("32 ms") << 32;
+        QTest::newRow("255 ms") << 255;
+    }
+    void latencyHandsBytesOverAtTicks() {
+        QFETCH(int, latencyMs);
+        SimPortDevice dev;
+        dev.setLatencyMs(latencyMs);
+        Watch watch(dev);
+        QVERIFY(dev.open(QStringLiteral("x")));
+        QVERIFY(!test::pumpUntil([] { return false; }, 5)); // off the beat
+        qint64 start = time.nowUs();
+        dev.write(Handshake);
+        QVERIFY(test::pumpUntil([&] { return watch.ready > 0; }, 1000));
+        const qint64 waited = time.nowUs() - start;
+        QVERIFY2(waited > 0 && waited <= qint64(latencyMs) * 1000 + 1000,
+                 qPrintable(QString::number(waited)));
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
+
+        const QByteArray read("R\x00\x10\x08", 4);
+        dev.write(read);
+        dev.write(QByteArray(1, '\x06'));
+        start = time.nowUs();
+        QVERIFY(test::pumpUntil([&] { return watch.ready > 1; }, 1000));
+        QVERIFY(time.nowUs() - start <= qint64(latencyMs) * 1000 + 1000);
+        QCOMPARE(watch.ready, 2);
+        QCOMPARE(watch.availableAtReady, 13); // the reply and the answer to its acknowledgement
+        QCOMPARE(dev.readAll(), read + RadioSim::sampleImage().mid(0x10, 8) + '\x06');
+
+        // A close forgets what the bridge still held.
+        dev.write(read);
+        QCoreApplication::processEvents();
+        dev.close();
+        QVERIFY(dev.open(QStringLiteral("x")));
+        QVERIFY(!test::pumpUntil([&] { return dev.bytesAvailable() > 0; }, 2 * latencyMs));
+    }
+
+    // A cable pulled and plugged back: the handle that was open when it went stays dead until it
+    // is closed, and the device opens again.
+    void plugBackAfterADrop() {
+        SimPortDevice dev;
+        Faults faults;
+        faults.dropAt = 0;
+        dev.radio().setFaults(faults);
+        QVERIFY(dev.open(QStringLiteral("x")));
+        QVERIFY(!dev.deviceGone());
+        dev.write(Handshake);
+        QCoreApplication::processEvents();
+        QVERIFY(dev.radio().dropped());
+        QVERIFY(dev.deviceGone());
+
+        dev.plugBack();
+        QVERIFY(dev.deviceGone());
+        dev.write(Handshake);
+        QVERIFY(!test::pumpUntil([&] { return dev.bytesAvailable() > 0; }, 10));
+        dev.close();
+        QVERIFY(dev.open(QStringLiteral("x")));
+        QVERIFY(!dev.deviceGone());
+        dev.write(Handshake);
+        QVERIFY(test::pumpUntil([&] { return dev.bytesAvailable() > 0; }, 10));
+        QCOMPARE(dev.readAll(), QByteArray(1, '\x06'));
+    }
+
     void open_data() {
         QTest::addColumn<QStringList>("available");
         QTest::addColumn<QString>("path");

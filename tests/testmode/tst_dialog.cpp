@@ -134,8 +134,17 @@ private slots:
             QVERIFY(box(d, n)->text().isEmpty());
     }
 
-    // The whole alignment, with every byte the radio heard.
+    // The whole alignment, with every byte the radio heard; the same through a USB-serial cable
+    // that hands the radio's bytes over only at ticks of its latency timer.
+    void fullCourse_data() {
+        QTest::addColumn<int>("latencyMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("16 ms latency") << 16;
+        QTest::newRow("32 ms latency") << 32;
+    }
     void fullCourse() {
+        QFETCH(int, latencyMs);
+        device->setLatencyMs(latencyMs);
         radio().setTuneRf(100);
         radio().setTuneBattery(50);
         radio().setTuneSql(200);

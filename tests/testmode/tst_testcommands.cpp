@@ -144,17 +144,20 @@ private slots:
     }
 
     // The start goes out twice, the first time with a doubled "t"; only the second reply counts.
+    // A reply cut short after its first byte gets the time a late cable needs for the second.
     void frequencyStart_data() {
         QTest::addColumn<QByteArray>("secondReply"); // null: the radio's own
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("radio's reply") << QByteArray() << true;
-        QTest::newRow("test reply of another test") << QByteArray("ta") << false;
-        QTest::newRow("one byte") << QByteArray("t") << false;
-        QTest::newRow("letter only counts") << QByteArray("xf") << true;
+        QTest::addColumn<bool>("waitsForMore");
+        QTest::newRow("radio's reply") << QByteArray() << true << false;
+        QTest::newRow("test reply of another test") << QByteArray("ta") << false << false;
+        QTest::newRow("one byte") << QByteArray("t") << false << true;
+        QTest::newRow("letter only counts") << QByteArray("xf") << true << false;
     }
     void frequencyStart() {
         QFETCH(QByteArray, secondReply);
         QFETCH(bool, accepted);
+        QFETCH(bool, waitsForMore);
         Rig rig;
         rig.openRadio();
         if (!secondReply.isNull()) rig.port->answers = {"tf", secondReply};
@@ -162,7 +165,51 @@ private slots:
         const QStringList log = rig.timeline([&] { ok = rig.commands.startFrequency(); });
         QCOMPARE(ok, accepted);
         const QStringList start = command({100, 100, 100, 100}, "tf14", 100);
-        QCOMPARE(log, QStringList{"100 74"} + start + start + QStringList{"100 done"});
+        const QStringList more = waitsForMore
+                                     ? QStringList{QStringLiteral("%1 read").arg(SerialLink::LateAnswerMs)}
+                                     : QStringList();
+        QCOMPARE(log, QStringList{"100 74"} + start + start + more + QStringList{"100 done"});
+    }
+
+    // Through a cable that hands bytes over late, every reply a decision is taken on is waited
+    // for: the opening, the frequency start, each test's start (once, no retry), up and down.
+    void lateCable_data() {
+        QTest::addColumn<int>("latencyMs");
+        QTest::newRow("16 ms") << 16;
+        QTest::newRow("32 ms") << 32;
+    }
+    void lateCable() {
+        QFETCH(int, latencyMs);
+        Rig rig;
+        rig.port->setLatencyMs(latencyMs);
+        rig.radio().setTuneSql(0x9A);
+        QVERIFY(rig.commands.open());
+        QVERIFY(rig.commands.startFrequency());
+        for (Tune test : TestCommands::Tunes) {
+            rig.radio().clearLog();
+            QVERIFY(rig.commands.start(test));
+            QCOMPARE(rig.radio().received().size(), 4); // no retry
+            QVERIFY(rig.commands.step(test, true));
+            QVERIFY(rig.commands.step(test, false));
+            rig.commands.save(test);
+        }
+        QCOMPARE(rig.session.tuneValue(), qint16(0x9A));
+    }
+
+    // A cable pulled and plugged back between two openings: the second opening talks to the
+    // device that is there now.
+    void openingAfterAReplug() {
+        Rig rig;
+        sim::Faults faults;
+        faults.dropAt = 3;
+        rig.radio().setFaults(faults);
+        QVERIFY(rig.commands.open()); // the block reads are not judged
+        QVERIFY(!rig.commands.startFrequency());
+        rig.port->plugBack();
+        rig.radio().clearLog();
+        QVERIFY(rig.commands.open());
+        QVERIFY(rig.radio().received().startsWith("\x02PROGRAM\x02\x06"));
+        QVERIFY(rig.commands.startFrequency());
     }
 
     // Each command of each test goes out with its own pauses, and is read after its last one.

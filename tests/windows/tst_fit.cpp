@@ -161,7 +161,7 @@ private slots:
             QSize twips;
         } windows[] = {
             {"main window", Window::Main, {}},      {"splash", Window::Splash, {5415, 5730}},
-            {"about", Window::About, {5730, 3255}}, {"port setup", Window::PortSetup, {4680, 2655}},
+            {"about", Window::About, {5730, 3255}}, {"port setup", Window::PortSetup, {8400, 2655}},
             {"login", Window::Login, {3750, 1545}}, {"test mode", Window::TestMode, {5910, 4620}}};
         for (const auto& w : windows)
             for (double points : {8.0, 9.0, 11.0, 14.0})

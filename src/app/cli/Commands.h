@@ -13,5 +13,6 @@ int printCommand(const Args& args);
 int exportCsvCommand(const Args& args);
 int importCsvCommand(const Args& args);
 int setTestPasswordCommand(const Args& args);
+int portsCommand(const Args& args);
 
 } // namespace mv627::cli

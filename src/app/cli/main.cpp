@@ -46,6 +46,8 @@ Commands:
                                   Set the test-mode password (read from standard input,
                                   twice when it is a terminal). Default settings file:
                                   mv627-test.ini beside the executables; default user: Talvo.
+  ports                           List COM1 to COM16, the present ones first: each one's
+                                  device, the USB adapter there, and why it cannot be used.
 
 Every command takes --trace FILE (or --trace=FILE): a record for support of every
 byte that crosses the port, with its time, and of how the command ended. A write to
@@ -153,6 +155,14 @@ are listed with their reasons on standard error, and the exit status is then 1.
 
 Sets the test-mode password, read from standard input (twice when it is a terminal).
 Default settings file: mv627-test.ini beside the executables; default user: Talvo.
+)"},
+    {"ports", portsCommand, R"(Usage: mv627-cli ports
+
+Lists COM1 to COM16, one line each, the ports whose device is present first: the device the
+COM number leads to, for a USB adapter its name, maker, serial number and USB IDs, and why a
+port cannot be used (in use by another program, no permission, not present). For example:
+  COM1: /dev/ttyUSB0, FT232R USB UART (FTDI, 0403:6001)
+Each port is opened for a moment to find out. Exit status 0.
 )"},
 };
 

@@ -1,0 +1,75 @@
+#include "PortDescription.h"
+
+#include "ComPorts.h"
+#include "SerialLink.h"
+
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QStringList>
+
+namespace mv627 {
+
+QString usbAdapterText(const UsbAdapter& adapter) {
+    QStringList inBrackets;
+    if (!adapter.maker.isEmpty()) inBrackets << adapter.maker;
+    if (!adapter.serialNumber.isEmpty()) inBrackets << QStringLiteral("serial ") + adapter.serialNumber;
+    if (adapter.vendorId != 0 || adapter.productId != 0)
+        inBrackets << QStringLiteral("%1:%2")
+                          .arg(adapter.vendorId, 4, 16, QChar('0'))
+                          .arg(adapter.productId, 4, 16, QChar('0'));
+    QString text = adapter.description;
+    if (!inBrackets.isEmpty()) {
+        if (!text.isEmpty()) text += QChar(' ');
+        text += QChar('(') + inBrackets.join(QStringLiteral(", ")) + QChar(')');
+    }
+    return text;
+}
+
+UsbAdapter usbAdapterOf(const QString& device) {
+    UsbAdapter adapter;
+    const QString real = QFileInfo(device).canonicalFilePath();
+    if (real.isEmpty()) return adapter;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (QFileInfo(info.systemLocation()).canonicalFilePath() != real) continue;
+        adapter.description = info.description();
+        adapter.maker = info.manufacturer();
+        adapter.serialNumber = info.serialNumber();
+        if (info.hasVendorIdentifier()) adapter.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier()) adapter.productId = info.productIdentifier();
+        break;
+    }
+    return adapter;
+}
+
+PortReport probePort(SerialLink& link, int com) {
+    PortReport report;
+    report.com = com;
+    link.close();
+    link.setComPort(com);
+    report.device = link.devicePath();
+    report.opens = !report.device.isEmpty() && link.open();
+    report.present = report.opens || !link.openFoundNoDevice();
+    if (report.present) report.adapter = usbAdapterText(usbAdapterOf(report.device));
+    if (report.opens) return report;
+    if (!report.present) {
+        report.problem = QStringLiteral("not present");
+    } else if (link.openRefusedPermission()) {
+        const QString group = QFileInfo(report.device).group();
+        report.problem = group.isEmpty() || group == QLatin1String("root")
+                             ? QStringLiteral("no permission")
+                             : QStringLiteral("no permission: add your user to the group %1").arg(group);
+    } else {
+        report.problem = link.openError().isEmpty() ? QStringLiteral("does not open") : link.openError();
+    }
+    return report;
+}
+
+QString portReportText(const PortReport& report) {
+    QStringList parts;
+    parts << (report.device.isEmpty() ? QStringLiteral("no device") : report.device);
+    if (!report.adapter.isEmpty()) parts << report.adapter;
+    if (!report.problem.isEmpty()) parts << report.problem;
+    return comPortName(report.com) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+} // namespace mv627
