@@ -284,7 +284,7 @@ public:
                 inQuotes = true;
                 quoteLine = line_;
             } else if (c == separator_) {
-                if (record.fields.size() + 1 >= MaxFieldsPerRecord)
+                if (record.fields.size() + 2 > MaxFieldsPerRecord) // this field and the one after it
                     return fail(QStringLiteral("Line %1 has more than %2 fields, more than any channel list; "
                                                "nothing was imported.")
                                     .arg(record.line)

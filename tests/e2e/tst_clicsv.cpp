@@ -104,6 +104,26 @@ private slots:
         QCOMPARE(readAll(path("plan.tlv")), TransceiverFile::bytes(expected));
     }
 
+    // A result the write would refuse is still saved, for the dealer to mend in the window, but
+    // the write's message is printed and the exit status is 1.
+    void importTheWriteRefuses() {
+        QFile plan(path("skip-all.csv"));
+        QVERIFY(plan.open(QIODevice::WriteOnly));
+        plan.write("Location,Frequency,Skip\r\n4,404.5,S\r\n");
+        plan.close();
+        const Run r = cli({QStringLiteral("import-csv"), plan.fileName(), tlv_, path("skip-all.tlv")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(
+            r.err.endsWith(QStringLiteral("A write to the radio refuses the result:\n  The scan function has "
+                                          "been started up already. Please choose the scan channel!\n")),
+            qPrintable(r.err));
+        test::ScriptedPrompts prompts;
+        RadioConfig expected = opened(tlv_);
+        ConfigurationRules rules(expected, prompts);
+        QVERIFY(!ChannelCsv::import(plan.fileName(), rules).writeRefusal.isEmpty());
+        QCOMPARE(readAll(path("skip-all.tlv")), TransceiverFile::bytes(expected));
+    }
+
     void failures_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");

@@ -108,6 +108,9 @@ private slots:
             << "a;\"b;c\";446,5\n"
             << QList<QStringList>{{"a", "b;c", "446,5"}} << QList<int>{1};
         QTest::newRow("TABs") << "a\t\tb\r\n" << QList<QStringList>{{"a", "", "b"}} << QList<int>{1};
+        QTest::newRow("1000 fields, the most a record may have")
+            << QString(999, QChar(',')) + "\n"
+            << QList<QStringList>{QStringList(1000, QString())} << QList<int>{1};
         QTest::newRow("a quote over five lines is still a field")
             << "\"1\n2\n3\n4\n5\",x\n"
             << QList<QStringList>{{"1\n2\n3\n4\n5", "x"}} << QList<int>{1};

@@ -168,8 +168,8 @@ const Operands CommandOperands[] = {
 } // namespace
 
 bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa = {};
+    struct stat sb = {};
     const bool aExists = ::stat(QFile::encodeName(a).constData(), &sa) == 0;
     const bool bExists = ::stat(QFile::encodeName(b).constData(), &sb) == 0;
     if (aExists || bExists) return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
