@@ -80,13 +80,15 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     const struct {
         const char* name;
         QString Args::*value;
-    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},     {"--settings", &Args::settings},
-                  {"--user", &Args::user}, {"--trace", &Args::trace}, {"--log", &Args::log}};
+    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},      {"--settings", &Args::settings},
+                  {"--user", &Args::user}, {"--trace", &Args::trace},  {"--log", &Args::log},
+                  {"-o", &Args::output},   {"--output", &Args::output}};
     const struct {
         const char* name;
         bool Args::*flag;
     } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
-                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat}};
+                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat},
+                 {"--json", &Args::json}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
         if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
@@ -176,6 +178,24 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     if (TransceiverFile::apply(data, rules)) return true;
     prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
     return false;
+}
+
+bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts,
+                      const QString& consequence) {
+    const QByteArray data = TransceiverFile::load(path).value_or(QByteArray());
+    if (!openFile(data, config, prompts)) return false;
+    // What a cut file leaves out would be taken from the start configuration.
+    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
+        err() << QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file. %4")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(*line)
+                     .arg(TransceiverFile::LineCount)
+                     .arg(consequence)
+              << '\n';
+        err().flush();
+        return false;
+    }
+    return true;
 }
 
 bool startCommandTrace(const Args& args) {

@@ -69,6 +69,8 @@ struct Args {
     QString port, pdf, settings, user, trace;
     QStringList ports; // every --port in order; port is the first
     QString log;
+    QString output; // -o: where set saves its result instead of changing the file
+    bool json = false;
     bool help = false, version = false;
     bool noBackup = false, verify = false, repeat = false;
 };
@@ -98,6 +100,11 @@ LinkTrace* commandLinkTrace();
 bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
 // The same for a file's data already read (TransceiverFile::load).
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
+
+// The file whole, or not at all: another model's file is refused with the window's message, and
+// a file that ends before its last line with what it means for the command
+// ("Nothing was changed."). false after saying why.
+bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence);
 
 int exitFor(TransferOutcome outcome);
 

@@ -12,5 +12,7 @@ int printCommand(const Args& args);
 int exportCsvCommand(const Args& args);
 int importCsvCommand(const Args& args);
 int setTestPasswordCommand(const Args& args);
+int showCommand(const Args& args);
+int setCommand(const Args& args);
 
 } // namespace mv627::cli
