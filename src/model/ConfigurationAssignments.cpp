@@ -302,15 +302,31 @@ void Applier::applyChannel(int record, const QList<Given>& fields) {
                        .arg(EmptyChannelText, channel, channelFieldCaption(Field::RxFreq)));
         else if (fields.size() > 1)
             refuse(whole.as, QStringLiteral("%1 is given fields as well").arg(channel));
-        else
+        else if (!config_.record(record).isEmpty())
             rules_.deleteChannel(record); // as Delete: out of the scan list, then cleared
         return;
     }
+    // A field given the value it shows already is left as the row's pick loads it, and a channel
+    // whose every field is so is not stored again: OK would rewrite texts the window shows alike
+    // ("." for a frequency of 0 becomes blanks), and the radio could then be sent other bytes.
+    QList<Given> changed;
+    for (const Given& g : fields) {
+        const QString shown = g.field->value(config_);
+        const Field f = g.field->field;
+        bool same = g.as.value == shown;
+        if (f == Field::BusyLock || f == Field::Shift)
+            same = checkBoxValue(g.as.value) == checkBoxValue(shown == FlagYes ? CheckBoxOn : CheckBoxOff);
+        else if ((f == Field::RxFreq || f == Field::TxFreq) && readsAsNumber(g.as.value) &&
+                 readsAsNumber(shown))
+            same = sameNumber(g.as.value, shown);
+        if (!same) changed << g;
+    }
+    if (changed.isEmpty()) return;
 
     // Pick the row, type or pick into the boxes, tick the check boxes, press OK.
     EditorContents boxes = pickedContents(config_.record(record), EditorContents{});
     bool valid = true;
-    for (const Given& g : fields) {
+    for (const Given& g : changed) {
         const Field f = g.field->field;
         const QString& v = g.as.value;
         if (f == Field::BusyLock || f == Field::Shift) {
@@ -350,7 +366,7 @@ void Applier::applyChannel(int record, const QList<Given>& fields) {
     if (config_.record(record).isEmpty()) {
         // OK keeps nothing else of a channel without a receive frequency: a value given for
         // another field would be lost without a word.
-        for (const Given& g : fields) {
+        for (const Given& g : changed) {
             const Field f = g.field->field;
             const bool kept = f == Field::BusyLock || f == Field::Shift ? checkBoxValue(g.as.value) == 0
                                                                         : trimmedText(g.as.value).isEmpty();
@@ -362,7 +378,7 @@ void Applier::applyChannel(int record, const QList<Given>& fields) {
         return;
     }
     // The editor's corrections, so that a value stored otherwise than given is never a surprise.
-    for (const Given& g : fields) {
+    for (const Given& g : changed) {
         const Field f = g.field->field;
         const QString stored = g.field->value(config_);
         if (f == Field::RxFreq || f == Field::TxFreq) {
@@ -447,8 +463,12 @@ AssignmentResult applyAssignments(RadioConfig& config, const QList<Assignment>& 
             fields << given[i];
             named << given[i].name;
         }
-        applier.step(named, QStringLiteral("by emptying %1").arg(recordName(record)),
-                     [&] { applier.applyChannel(record, fields); });
+        const bool whole = fields.first().field == nullptr;
+        applier.step(
+            named,
+            (whole ? QStringLiteral("by emptying %1") : QStringLiteral("by the channel editor's OK on %1"))
+                .arg(recordName(record)),
+            [&] { applier.applyChannel(record, fields); });
     }
     if (!applier.result.accepted()) {
         applier.result.changes.clear();

@@ -126,6 +126,32 @@ private slots:
             QCOMPARE(test::runCli(usage).exitCode, 2);
     }
 
+    // A file that is not a whole configuration of this model is neither shown nor changed.
+    void refusesWhatIsNoWholeFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another model") << QByteArray("\"XR-100\"\r\n") << "the Transceiver file open Fail!";
+        QTest::newRow("cut after the band")
+            << QByteArray("\"MV-627\"\r\n\"400-420MHz\"\r\n")
+            << "ends early, at line 3 of 255: it is not a whole transceiver file.";
+    }
+    void refusesWhatIsNoWholeFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        const QString file = path(QStringLiteral("refused.tlv"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        for (const QStringList& args : {QStringList{"show", file}, QStringList{"set", file, "Beep=off"}}) {
+            const Run r = test::runCli(args);
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(why), qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+            QCOMPARE(readAll(file), content);
+        }
+    }
+
     // The JSON of a file, given back to set onto a new configuration of the same band, programs
     // the radio as the file does.
     void jsonFedBackProgramsTheSameRadio() {

@@ -298,6 +298,27 @@ private slots:
         QCOMPARE(r.notes, notes);
     }
 
+    // A value a field shows already is no change, also where OK would store it otherwise: the
+    // record keeps its texts, so the radio gets the same bytes.
+    void shownValuesChangeNothing_data() {
+        QTest::addColumn<QStringList>("assignments");
+        QTest::newRow("a frequency of 0 shown as a point") << QStringList{"CH03 TX(MHz)=."};
+        QTest::newRow("the same number written longer") << QStringList{"CH02 RX(MHz)=410.12500"};
+        QTest::newRow("a check box in other words") << QStringList{"CH02 Busy lock=off", "CH02 SHIFT=0"};
+        QTest::newRow("an empty channel emptied") << QStringList{"CH07=empty", "Test CH09=EMPTY"};
+    }
+    void shownValuesChangeNothing() {
+        QFETCH(QStringList, assignments);
+        RadioConfig config = base();
+        config.record(3).store(Field::TxFreq, QStringLiteral("."));
+        config.record(25) = ChannelRecord(); // never touched: NUL characters
+        const RadioConfig before = config;
+        const AssignmentResult r = applyAssignments(config, assignmentsOf(assignments));
+        QVERIFY2(r.accepted(), qPrintable(r.refusals.join('\n')));
+        QVERIFY2(r.changes.isEmpty(), qPrintable(r.changes.join('\n')));
+        QVERIFY(config == before);
+    }
+
     // show's names and values, given back to set onto a new configuration of the same band, give
     // the radio the same blocks.
     void roundTripProgramsTheSameRadio_data() {

@@ -186,12 +186,12 @@ bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts
     if (!openFile(data, config, prompts)) return false;
     // What a cut file leaves out would be taken from the start configuration.
     if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        err() << QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file. %4")
-                     .arg(QDir::toNativeSeparators(path))
-                     .arg(*line)
-                     .arg(TransceiverFile::LineCount)
-                     .arg(consequence)
-              << '\n';
+        const QString text =
+            QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(*line)
+                .arg(TransceiverFile::LineCount);
+        err() << (consequence.isEmpty() ? text : text + QLatin1Char(' ') + consequence) << '\n';
         err().flush();
         return false;
     }
