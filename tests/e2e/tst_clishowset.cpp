@@ -120,6 +120,11 @@ private slots:
         QVERIFY(r.out.isEmpty());
         QCOMPARE(readAll(file), kept);
 
+        for (const char* command : {"show", "set"}) {
+            const Run help = test::runCli({QLatin1String(command), QStringLiteral("--help")});
+            QCOMPARE(help.exitCode, 0);
+            QVERIFY(help.out.startsWith(QStringLiteral("Usage: mv627-cli %1 ").arg(QLatin1String(command))));
+        }
         for (const QStringList& usage :
              {QStringList{"set", file}, QStringList{"set", file, "Beep"},
               QStringList{"set", file, "Beep=on", "--json"}, QStringList{"show", file, "-o", other}})

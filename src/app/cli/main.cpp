@@ -126,8 +126,8 @@ refused.
 )"},
     {"set", setCommand, R"(Usage: mv627-cli set FILE.tlv NAME=VALUE... [-o OUT.tlv]
 
-Changes settings and channel fields by the names "show" prints (letter case and blanks
-around "=" do not matter), each as the window would change it:
+Changes settings and channel fields by the names "show" prints (letter case and blanks in
+the name and around "=" do not matter), each as the window would change it:
   a picker takes one of its texts              "Time-Out Timer=90s"
   a check box on or off (also 1/0, yes/no)     "Beep=off"
   a channel's fields go through the channel editor's OK, all of one channel at once, with
@@ -136,7 +136,7 @@ around "=" do not matter), each as the window would change it:
   a channel is emptied as Delete empties it    "CH03=empty"
 A band change empties the channels and switching channel scan off clears the scan list, as the
 window's questions answered with OK do. The band is applied first, then the channels, then the
-scan setup, whatever the order given.
+scan setup, whatever the order given. A value a field shows already is no change.
 What changed is printed, consequences included ("CH01-CH16: emptied by the band change").
 FILE.tlv is replaced with the result (through a temporary file, so it is never left half
 written), or, with -o, OUT.tlv is written and FILE.tlv left alone.
