@@ -58,10 +58,11 @@ std::vector<ConfigurationField> buildFields() {
     picker(G::OptionalFeature, Caption::MonitorKey, &RadioConfig::monitorKey, Options::monitorKey());
 
     checkBox(G::ScanSetup, Caption::ChannelScan, &RadioConfig::channelScan, R::ChannelScan);
-    picker(G::ScanSetup, Caption::ScanMethods, &RadioConfig::scanMethod, Options::scanMethod(), R::Plain, true);
+    picker(G::ScanSetup, Caption::ScanMethods, &RadioConfig::scanMethod, Options::scanMethod(), R::Plain,
+           true);
     checkBox(G::ScanSetup, Caption::PriorityScan, &RadioConfig::priorityScan, R::PriorityScan, true);
-    picker(G::ScanSetup, Caption::PriorityScanChannel, &RadioConfig::priorityChannel, priorityChannelChoices(),
-           R::PriorityChannel, true);
+    picker(G::ScanSetup, Caption::PriorityScanChannel, &RadioConfig::priorityChannel,
+           priorityChannelChoices(), R::PriorityChannel, true);
     picker(G::ScanSetup, Caption::DelayTime, &RadioConfig::delayTime, Options::delayTime(), R::Plain, true);
     picker(G::ScanSetup, Caption::LookBack, &RadioConfig::lookBack, Options::lookBack(), R::Plain, true);
     picker(G::ScanSetup, Caption::RevertChannel, &RadioConfig::revertChannel,
@@ -78,8 +79,10 @@ std::vector<ConfigurationField> buildFields() {
     for (int r = 1; r <= RecordCount; ++r)
         for (Field field : ListedFields) {
             ConfigurationField f{r <= ChannelCount ? G::Channels : G::TestChannels,
-                                 recordName(r) + QChar(' ') + channelFieldCaption(field), FieldKind::Channel,
-                                 R::ChannelEditor, {}};
+                                 recordName(r) + QChar(' ') + channelFieldCaption(field),
+                                 FieldKind::Channel,
+                                 R::ChannelEditor,
+                                 {}};
             f.record = r;
             f.field = field;
             out.push_back(f);
@@ -203,7 +206,8 @@ QString channelInWords(const RadioConfig& config, int record) {
     QStringList parts;
     for (Field field : ListedFields) {
         const ConfigurationField* f = findConfigurationField(recordName(record) + channelFieldCaption(field));
-        parts << channelFieldCaption(field) + QChar(' ') + f->value(config);
+        if (const QString v = f->value(config); !v.isEmpty())
+            parts << channelFieldCaption(field) + QChar(' ') + v;
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -41,9 +41,9 @@ enum class SettingRule {
     ChannelScan,     // ConfigurationRules::setChannelScan: switching off asks and clears the scan setup
     PriorityScan,    // ConfigurationRules::setPriorityScan
     PriorityChannel, // a text of ConfigurationRules::priorityChannelList(), set as the text
-    RevertChannel,   // a text of ConfigurationRules::revertChannelList(), ConfigurationRules::pickRevertChannel
-    ScanFlag,        // ConfigurationRules::setScanFlag(channel): refused for an empty channel
-    ChannelEditor,   // the editor's box or check box of `field`, then ConfigurationRules::storeEditedChannel
+    RevertChannel, // a text of ConfigurationRules::revertChannelList(), ConfigurationRules::pickRevertChannel
+    ScanFlag,      // ConfigurationRules::setScanFlag(channel): refused for an empty channel
+    ChannelEditor, // the editor's box or check box of `field`, then ConfigurationRules::storeEditedChannel
 };
 
 struct ConfigurationField {
@@ -100,7 +100,7 @@ std::optional<int> checkBoxValue(const QString& text);
 inline const QString EmptyChannelText = QStringLiteral("empty");
 // A channel's fields in one text, as a comparison shows a channel whose other side is empty:
 // "RX(MHz) 446.00625, TX(MHz) 446.00625, RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, SHIFT Yes";
-// "empty" for an empty channel.
+// a blank field left out; "empty" for an empty channel.
 QString channelInWords(const RadioConfig& config, int record);
 
 // One line of a configuration in words.

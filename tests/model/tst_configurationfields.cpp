@@ -38,17 +38,28 @@ private slots:
     void findByWhatADealerTypes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name"); // "" for none
-        QTest::newRow("exact") << "Squelch Level" << "Squelch Level";
-        QTest::newRow("letter case and blanks") << "  squelchLEVEL " << "Squelch Level";
-        QTest::newRow("label with a full-width colon") << "time-out timer" << "Time-Out Timer";
-        QTest::newRow("label with a trailing blank") << "chl scan" << "CHL Scan";
-        QTest::newRow("a channel's column") << "ch03 rx(mhz)" << "CH03 RX(MHz)";
-        QTest::newRow("a test channel's column") << "TestCH16 Busy lock" << "Test CH16 Busy lock";
-        QTest::newRow("scan list") << "scan ch15" << "Scan CH15";
-        QTest::newRow("channel 16 has no scan flag") << "Scan CH16" << "";
-        QTest::newRow("the colon is not part of the name") << "Squelch Level:" << "";
-        QTest::newRow("a channel alone is no field") << "CH03" << "";
-        QTest::newRow("channel 17 does not exist") << "CH17 RX(MHz)" << "";
+        QTest::newRow("exact") << "Squelch Level"
+                               << "Squelch Level";
+        QTest::newRow("letter case and blanks") << "  squelchLEVEL "
+                                                << "Squelch Level";
+        QTest::newRow("label with a full-width colon") << "time-out timer"
+                                                       << "Time-Out Timer";
+        QTest::newRow("label with a trailing blank") << "chl scan"
+                                                     << "CHL Scan";
+        QTest::newRow("a channel's column") << "ch03 rx(mhz)"
+                                            << "CH03 RX(MHz)";
+        QTest::newRow("a test channel's column") << "TestCH16 Busy lock"
+                                                 << "Test CH16 Busy lock";
+        QTest::newRow("scan list") << "scan ch15"
+                                   << "Scan CH15";
+        QTest::newRow("channel 16 has no scan flag") << "Scan CH16"
+                                                     << "";
+        QTest::newRow("the colon is not part of the name") << "Squelch Level:"
+                                                           << "";
+        QTest::newRow("a channel alone is no field") << "CH03"
+                                                     << "";
+        QTest::newRow("channel 17 does not exist") << "CH17 RX(MHz)"
+                                                   << "";
     }
     void findByWhatADealerTypes() {
         QFETCH(QString, typed);
@@ -75,20 +86,34 @@ private slots:
     void valuesAsTheWindowShowsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("picker") << "Monitor Key" << "SQ off";
-        QTest::newRow("start text outside the picker's list") << "Scan Methods" << "Carrier Operated Scanning";
-        QTest::newRow("check box on") << "Beep" << "on";
-        QTest::newRow("check box off") << "CHL Scan" << "off";
-        QTest::newRow("scan flag") << "Scan CH03" << "on";
-        QTest::newRow("short frequency in five decimals") << "CH03 RX(MHz)" << "400.12500";
-        QTest::newRow("a text that is no number stays as it is") << "CH04 RX(MHz)" << "446,00625";
-        QTest::newRow("blank transmit frequency") << "CH03 TX(MHz)" << "";
-        QTest::newRow("CTCSS in one decimal") << "CH03 RX CTCSS" << "67.0";
-        QTest::newRow("DCS code as it is") << "CH04 RX CTCSS" << "D023N";
-        QTest::newRow("OFF") << "CH04 TX CTCSS" << "OFF";
-        QTest::newRow("flag without its blank") << "CH03 Busy lock" << "No";
-        QTest::newRow("flag") << "CH03 SHIFT" << "Yes";
-        QTest::newRow("test channel") << "Test CH01 RX(MHz)" << "136.00000";
+        QTest::newRow("picker") << "Monitor Key"
+                                << "SQ off";
+        QTest::newRow("start text outside the picker's list") << "Scan Methods"
+                                                              << "Carrier Operated Scanning";
+        QTest::newRow("check box on") << "Beep"
+                                      << "on";
+        QTest::newRow("check box off") << "CHL Scan"
+                                       << "off";
+        QTest::newRow("scan flag") << "Scan CH03"
+                                   << "on";
+        QTest::newRow("short frequency in five decimals") << "CH03 RX(MHz)"
+                                                          << "400.12500";
+        QTest::newRow("a text that is no number stays as it is") << "CH04 RX(MHz)"
+                                                                 << "446,00625";
+        QTest::newRow("blank transmit frequency") << "CH03 TX(MHz)"
+                                                  << "";
+        QTest::newRow("CTCSS in one decimal") << "CH03 RX CTCSS"
+                                              << "67.0";
+        QTest::newRow("DCS code as it is") << "CH04 RX CTCSS"
+                                           << "D023N";
+        QTest::newRow("OFF") << "CH04 TX CTCSS"
+                             << "OFF";
+        QTest::newRow("flag without its blank") << "CH03 Busy lock"
+                                                << "No";
+        QTest::newRow("flag") << "CH03 SHIFT"
+                              << "Yes";
+        QTest::newRow("test channel") << "Test CH01 RX(MHz)"
+                                      << "136.00000";
     }
     void valuesAsTheWindowShowsThem() {
         QFETCH(QString, name);

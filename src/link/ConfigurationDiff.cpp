@@ -1,0 +1,169 @@
+#include "ConfigurationDiff.h"
+
+#include "model/ConfigurationFields.h"
+#include "model/ConfigurationRules.h"
+
+#include <QHash>
+
+namespace mv627 {
+
+using namespace MemoryImage;
+
+namespace {
+
+// A read asks nothing and warns of nothing; whatever it would say has no place in a comparison.
+class NoPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
+// Where each block of a write lands in a read's shape; nullptr for the blocks a read does not keep.
+Block* placeOf(RadioReadout& r, quint16 address) {
+    for (int k = 0; k < SlotCount; ++k) {
+        if (address == blockAAddress(k)) return &r.blockA[std::size_t(k)];
+        if (address == blockBAddress(k)) return &r.blockB[std::size_t(k)];
+    }
+    switch (address) {
+    case ScanSettingsAddress:
+        return &r.scanSettings;
+    case ScanListAddress:
+        return &r.scanList;
+    case FeaturesAddress:
+        return &r.features;
+    case BandAddress:
+        return &r.band;
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b) {
+    std::vector<Difference> out;
+    const bool bothScan = a.channelScan && b.channelScan;
+    int comparedRecord = 0;
+    for (const ConfigurationField& f : configurationFields()) {
+        // With channel scan off on either side the radio holds no scan setup there: the CHL Scan
+        // line says all that differs.
+        if (f.needsChannelScan && !bothScan) continue;
+        if (f.kind == FieldKind::Channel) {
+            const bool emptyA = a.record(f.record).isEmpty(), emptyB = b.record(f.record).isEmpty();
+            if (emptyA || emptyB) {
+                // Said once per channel, not field by field.
+                if (emptyA != emptyB && comparedRecord != f.record)
+                    out.push_back({recordName(f.record), channelInWords(a, f.record), channelInWords(b, f.record)});
+                comparedRecord = f.record;
+                continue;
+            }
+        }
+        const QString va = f.value(a), vb = f.value(b);
+        if (va != vb) out.push_back({f.name, va, vb});
+    }
+    return out;
+}
+
+// Wide/Narrow by the read's rule, or else by the last channel in use.
+void takeWideNarrowFromAnyChannel(const RadioReadout& blocks, RadioConfig& config) {
+    for (int k = 1; k <= LastWideNarrowSlot; ++k)
+        if (blocks.blockB[std::size_t(k)][RxToneOffset] != 0xFF) return; // the read decided it
+    for (int k = SlotCount - 1; k >= 1; --k) {
+        if (blocks.blockA[std::size_t(k)][RxFreqOffset] == 0xFF) continue;
+        config.wideNarrow =
+            blocks.blockB[std::size_t(k)][FlagsOffset] >= NarrowThreshold ? Options::Narrow : Options::Wide;
+        return;
+    }
+}
+
+} // namespace
+
+RadioReadout readoutOf(const std::vector<WriteEntry>& blocks) {
+    RadioReadout r;
+    for (auto* group : {&r.blockA, &r.blockB})
+        for (Block& b : *group)
+            b = EmptyBlock;
+    for (Block* b : {&r.scanSettings, &r.scanList, &r.features, &r.band})
+        *b = EmptyBlock;
+    for (const WriteEntry& e : blocks)
+        if (Block* place = placeOf(r, e.address)) *place = e.data;
+    return r;
+}
+
+RadioReadout blocksOfWrite(const RadioConfig& config) {
+    return readoutOf(writeList(config));
+}
+
+RadioConfig configurationHeld(const RadioReadout& blocks) {
+    RadioConfig config;
+    NoPrompts prompts;
+    ConfigurationRules rules(config, prompts);
+    applyReadout(blocks, rules);
+    // The radio scans a channel its list names, filled or not.
+    if (config.channelScan) {
+        const auto flags = decodeScanList(blocks.scanList);
+        for (int c = 1; c <= ScanFlagCount; ++c)
+            if (flags[std::size_t(c - 1)]) rules.setScanFlag(c, 1, EmptyChannels::Accepted);
+    }
+    takeWideNarrowFromAnyChannel(blocks, config);
+    return config;
+}
+
+std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b) {
+    return compareInWords(configurationHeld(a), configurationHeld(b));
+}
+
+std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b) {
+    return compareHeld(blocksOfWrite(a), blocksOfWrite(b));
+}
+
+int blocksDifferingOutsideTheConfiguration(const std::vector<WriteEntry>& radio, const RadioConfig& config) {
+    QHash<quint16, Block> written;
+    for (const WriteEntry& e : writeList(config))
+        written.insert(e.address, e.data);
+    const RadioConfig held = configurationHeld(readoutOf(radio));
+    int count = 0;
+    for (std::size_t i = 0; i < radio.size(); ++i) {
+        const auto it = written.constFind(radio[i].address);
+        if (it == written.constEnd() || *it == radio[i].data) continue;
+        // The write's block in place of the radio's: when the radio then holds the same in words,
+        // the block differed only where this tool does not edit.
+        std::vector<WriteEntry> mended = radio;
+        mended[i].data = *it;
+        if (compareInWords(held, configurationHeld(readoutOf(mended))).empty()) ++count;
+    }
+    return count;
+}
+
+QString differenceLine(const Difference& d) {
+    const auto shown = [](const QString& v) { return v.isEmpty() ? BlankValueText : v; };
+    return d.what + QStringLiteral(": ") + shown(d.a) + QStringLiteral(" -> ") + shown(d.b);
+}
+
+QString differencesText(const std::vector<Difference>& differences) {
+    if (differences.empty()) return NoDifferencesText;
+    QStringList lines;
+    for (const Difference& d : differences)
+        lines << differenceLine(d);
+    return lines.join(QChar('\n'));
+}
+
+QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,
+                       const QString& aHeader, const QString& bHeader) {
+    const auto line = [](const QStringList& fields) {
+        QStringList out;
+        for (const QString& f : fields) {
+            const bool quote = f.contains(QChar(',')) || f.contains(QChar('"')) || f.contains(QChar('\n')) ||
+                               f.contains(QChar('\r'));
+            out << (quote ? QChar('"') + QString(f).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"')
+                          : f);
+        }
+        return out.join(QChar(',')) + QStringLiteral("\r\n");
+    };
+    QString csv = line({whatHeader, aHeader, bHeader});
+    for (const Difference& d : differences)
+        csv += line({d.what, d.a, d.b});
+    return csv;
+}
+
+} // namespace mv627

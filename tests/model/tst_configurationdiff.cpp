@@ -1,0 +1,216 @@
+// The comparison of two configurations as the radio would hold them: differences named in the
+// window's words, texts that give the radio the same blocks taken as equal, an empty channel said
+// once; and which blocks a radio holds differently only where the tool does not edit.
+#include "link/ConfigurationDiff.h"
+#include "model/ConfigurationFields.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace mv627;
+
+using Change = std::function<void(RadioConfig&)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+void channel(RadioConfig& c, int record, const QString& rx, const QString& tx = QString(),
+             const QString& rxTone = ToneOff, const QString& txTone = ToneOff) {
+    ChannelRecord& r = c.record(record);
+    r.store(Field::RxFreq, rx);
+    r.store(Field::TxFreq, tx.isNull() ? rx : tx);
+    r.store(Field::RxTone, rxTone);
+    r.store(Field::TxTone, txTone);
+    r.store(Field::BusyLock, FlagNo);
+    r.store(Field::Shift, FlagNo);
+}
+
+// A configuration as a dealer has it: a few channels, channel scan on with two of them.
+RadioConfig programmed() {
+    RadioConfig c;
+    channel(c, 1, QStringLiteral("400.125"));
+    channel(c, 3, QStringLiteral("446.00625"), {}, QStringLiteral("67.0"));
+    channel(c, 17, QStringLiteral("410"));
+    c.channelScan = 1;
+    c.scanMethod = Options::TimeOperatedScan;
+    c.scanFlag(1) = 1;
+    c.scanFlag(3) = 1;
+    return c;
+}
+
+QStringList lines(const std::vector<Difference>& differences) {
+    QStringList out;
+    for (const Difference& d : differences)
+        out << differenceLine(d);
+    return out;
+}
+
+} // namespace
+
+class ConfigurationDiffTest : public QObject {
+    Q_OBJECT
+private slots:
+    void differencesInWords_data() {
+        QTest::addColumn<Change>("changeA");
+        QTest::addColumn<Change>("changeB");
+        QTest::addColumn<QStringList>("expected");
+        const Change none = [](RadioConfig&) {};
+        QTest::newRow("the same") << none << none << QStringList();
+        QTest::newRow("a setting") << none << Change([](RadioConfig& c) { c.squelchLevel = QStringLiteral("3"); })
+                                   << QStringList{"Squelch Level: 5 -> 3"};
+        QTest::newRow("a check box") << none << Change([](RadioConfig& c) { c.beep = 0; })
+                                     << QStringList{"Beep: on -> off"};
+        QTest::newRow("the band") << none << Change([](RadioConfig& c) { c.radioBand = "430-450MHz"; })
+                                  << QStringList{"Radio Band: 400-420MHz -> 430-450MHz"};
+        QTest::newRow("a frequency") << none
+                                     << Change([](RadioConfig& c) {
+                                            c.record(3).store(Field::RxFreq, QStringLiteral("446.01875"));
+                                        })
+                                     << QStringList{"CH03 RX(MHz): 446.00625 -> 446.01875"};
+        QTest::newRow("a comma where the point stands gives the same blocks")
+            << none << Change([](RadioConfig& c) { c.record(3).store(Field::RxFreq, QStringLiteral("446,00625")); })
+            << QStringList();
+        QTest::newRow("a short frequency and its five decimals")
+            << none << Change([](RadioConfig& c) { c.record(1).store(Field::RxFreq, QStringLiteral("400.12500")); })
+            << QStringList();
+        QTest::newRow("a tone and its decimal")
+            << Change([](RadioConfig& c) { c.record(3).store(Field::RxTone, QStringLiteral("67")); }) << none
+            << QStringList();
+        QTest::newRow("a tone") << none
+                                << Change([](RadioConfig& c) { c.record(3).store(Field::TxTone, "D023N"); })
+                                << QStringList{"CH03 TX CTCSS: OFF -> D023N"};
+        QTest::newRow("busy lock") << none
+                                   << Change([](RadioConfig& c) { c.record(1).store(Field::BusyLock, FlagYes); })
+                                   << QStringList{"CH01 Busy lock: No -> Yes"};
+        QTest::newRow("receive only: the blank side says so")
+            << none << Change([](RadioConfig& c) { c.record(1).clearField(Field::TxFreq); })
+            << QStringList{"CH01 TX(MHz): 400.12500 -> (blank)", "CH01 TX CTCSS: OFF -> (blank)"};
+        QTest::newRow("an empty channel is said once")
+            << none << Change([](RadioConfig& c) { c.record(2).store(Field::RxFreq, "401"); })
+            << QStringList{"CH02: empty -> RX(MHz) 401.00000, RX CTCSS OFF, Busy lock No, SHIFT No"};
+        QTest::newRow("a channel emptied") << none << Change([](RadioConfig& c) { c.record(3).clear(); })
+                                           << QStringList{"CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
+                                                          "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
+                                                          "SHIFT No -> empty"};
+        QTest::newRow("what an empty receive frequency leaves is empty alike")
+            << none << Change([](RadioConfig& c) { channel(c, 2, QStringLiteral("."), QStringLiteral("410")); })
+            << QStringList();
+        QTest::newRow("a test channel") << none
+                                        << Change([](RadioConfig& c) { c.record(17).store(Field::TxTone, "67.0"); })
+                                        << QStringList{"Test CH01 TX CTCSS: OFF -> 67.0"};
+        QTest::newRow("a scan flag") << none << Change([](RadioConfig& c) { c.scanFlag(1) = 0; })
+                                     << QStringList{"Scan CH01: on -> off"};
+        QTest::newRow("channel scan off says it all")
+            << none << Change([](RadioConfig& c) {
+                   c.channelScan = 0;
+                   c.scanFlag(1) = c.scanFlag(3) = 0;
+               })
+            << QStringList{"CHL Scan: on -> off"};
+        QTest::newRow("scan settings the radio does not hold with scan off")
+            << Change([](RadioConfig& c) { c.channelScan = 0; })
+            << Change([](RadioConfig& c) {
+                   c.channelScan = 0;
+                   c.scanMethod = Options::CarrierOperatedScan;
+                   c.delayTime = QStringLiteral("0.5s");
+               })
+            << QStringList();
+        QTest::newRow("a scan method") << none
+                                       << Change([](RadioConfig& c) { c.scanMethod = Options::CarrierOperatedScan; })
+                                       << QStringList{"Scan Methods: Time Operated Scanning -> Carrier Operated Scaning"};
+        QTest::newRow("priority scan and its channel")
+            << none << Change([](RadioConfig& c) {
+                   c.priorityScan = 1;
+                   c.priorityChannel = QStringLiteral("CH03");
+               })
+            << QStringList{"Priority Scan: off -> on", "Priority Scan CHL: OFF -> CH03"};
+        QTest::newRow("Wide/Narrow held by channels without a receive tone")
+            << Change([](RadioConfig& c) { c.record(3).store(Field::RxTone, ToneOff); })
+            << Change([](RadioConfig& c) {
+                   c.record(3).store(Field::RxTone, ToneOff);
+                   c.wideNarrow = Options::Narrow;
+               })
+            << QStringList{"Wide/Narrow: Wide -> Narrow"};
+        QTest::newRow("Wide/Narrow with no channel in use is held nowhere")
+            << Change([](RadioConfig& c) { c = RadioConfig(); })
+            << Change([](RadioConfig& c) {
+                   c = RadioConfig();
+                   c.wideNarrow = Options::Narrow;
+               })
+            << QStringList();
+        QTest::newRow("what only a file carries")
+            << none << Change([](RadioConfig& c) {
+                   c.fixFlag = 1;
+                   c.record(1).store(Field::Label, QStringLiteral("FIRE"));
+               })
+            << QStringList();
+        QTest::newRow("in the window's order")
+            << Change([](RadioConfig& c) { c.record(17).store(Field::Shift, FlagYes); })
+            << Change([](RadioConfig& c) {
+                   c.record(3).store(Field::Shift, FlagYes);
+                   c.timeOutTimer = QStringLiteral("300s");
+                   c.radioBand = QStringLiteral("430-450MHz");
+               })
+            << QStringList{"Radio Band: 400-420MHz -> 430-450MHz", "Time-Out Timer: 60s -> 300s",
+                           "CH03 SHIFT: No -> Yes", "Test CH01 SHIFT: Yes -> No"};
+    }
+    void differencesInWords() {
+        QFETCH(Change, changeA);
+        QFETCH(Change, changeB);
+        QFETCH(QStringList, expected);
+        RadioConfig a = programmed(), b = programmed();
+        changeA(a);
+        changeB(b);
+        QCOMPARE(lines(compareConfigurations(a, b)), expected);
+        // Turned round, the same differences with the sides swapped.
+        QStringList swapped;
+        for (const Difference& d : compareConfigurations(b, a))
+            swapped << differenceLine({d.what, d.b, d.a});
+        QCOMPARE(swapped, expected);
+    }
+
+    // A radio that holds a block otherwise than the write would put it: counted only when the
+    // difference lies where no field of the configuration is held.
+    void blocksDifferingOutsideTheConfiguration_data() {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("outside"); // counted blocks
+        QTest::addColumn<bool>("wordsDiffer");
+        QTest::newRow("fixed block") << int(MemoryImage::FixedBlock1Address) << 0 << 0x00 << 1 << false;
+        QTest::newRow("filler block") << int(MemoryImage::FillerBlockAddress) << 7 << 0x12 << 1 << false;
+        QTest::newRow("slot 0") << int(MemoryImage::blockAAddress(0)) << 0 << 0x00 << 1 << false;
+        QTest::newRow("a step flag") << int(MemoryImage::blockBAddress(1)) << MemoryImage::RxStepOffset << 0x00
+                                     << 1 << false;
+        QTest::newRow("band block's fixed bytes") << int(MemoryImage::BandAddress) << 7 << 0x00 << 1 << false;
+        QTest::newRow("scan settings' fixed byte")
+            << int(MemoryImage::ScanSettingsAddress) << MemoryImage::ScanFixedByte << 0x07 << 1 << false;
+        QTest::newRow("squelch level is a setting") << int(MemoryImage::FeaturesAddress)
+                                                    << MemoryImage::SquelchByte << 0x03 << 0 << true;
+        QTest::newRow("a frequency is a field") << int(MemoryImage::blockAAddress(3)) << 0 << 0x75 << 0 << true;
+        QTest::newRow("the same blocks") << int(MemoryImage::BandAddress) << 0 << 0x00 << 0 << false;
+    }
+    void blocksDifferingOutsideTheConfiguration() {
+        QFETCH(int, address);
+        QFETCH(int, byte);
+        QFETCH(int, value);
+        QFETCH(int, outside);
+        QFETCH(bool, wordsDiffer);
+        const RadioConfig config = programmed();
+        std::vector<MemoryImage::WriteEntry> radio = MemoryImage::writeList(config);
+        for (MemoryImage::WriteEntry& e : radio)
+            if (e.address == address) e.data[std::size_t(byte)] = quint8(value);
+        QCOMPARE(mv627::blocksDifferingOutsideTheConfiguration(radio, config), outside);
+        QCOMPARE(!compareHeld(readoutOf(radio), blocksOfWrite(config)).empty(), wordsDiffer);
+    }
+
+    void textForms() {
+        const std::vector<Difference> d{{"Squelch Level", "5", "3"}, {"CH03", "empty", "RX(MHz) 1, TX(MHz) 2"}};
+        QCOMPARE(differencesText({}), QStringLiteral("No differences"));
+        QCOMPARE(differencesText(d), QStringLiteral("Squelch Level: 5 -> 3\nCH03: empty -> RX(MHz) 1, TX(MHz) 2"));
+        QCOMPARE(differencesCsv(d, "what", "a.tlv", "b.tlv"),
+                 QStringLiteral("what,a.tlv,b.tlv\r\nSquelch Level,5,3\r\nCH03,empty,\"RX(MHz) 1, TX(MHz) 2\"\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigurationDiffTest)
+#include "tst_configurationdiff.moc"
