@@ -4,6 +4,7 @@
 #include "ConfigurationFields.h"
 #include "ConfigurationRules.h"
 #include "TextRules.h"
+#include "link/ConfigurationDiff.h"
 
 #include <QSet>
 #include <algorithm>
@@ -113,13 +114,9 @@ QString recordRanges(const QList<int>& records) {
     return parts.join(QStringLiteral(", "));
 }
 
-// A channel in the comparison's words: its fields in one text when it was or became empty, else
-// field by field.
-struct Difference {
-    QString what, before, after;
-    int emptiedRecord = 0; // a channel that became empty
-};
-
+// What one step changed in the file, in the comparison's words: a channel that was or became
+// empty in one line, else field by field. Unlike the comparison, this tells every text that
+// changed, also one the radio would be sent alike: it is the file that is being changed.
 std::vector<Difference> differences(const RadioConfig& before, const RadioConfig& after) {
     std::vector<Difference> out;
     int wholeRecord = 0;
@@ -130,14 +127,13 @@ std::vector<Difference> differences(const RadioConfig& before, const RadioConfig
             const bool isEmpty = after.record(f.record).isEmpty();
             if (wasEmpty || isEmpty) {
                 wholeRecord = f.record;
-                if (wasEmpty && isEmpty) continue;
-                out.push_back({recordName(f.record), channelInWords(before, f.record),
-                               channelInWords(after, f.record), isEmpty ? f.record : 0});
+                if (!wasEmpty || !isEmpty)
+                    out.push_back({recordName(f.record), channelInWords(before, f.record),
+                                   channelInWords(after, f.record)});
                 continue;
             }
         }
-        const QString a = f.value(before), b = f.value(after);
-        if (a != b) out.push_back({f.name, a, b, 0});
+        if (const QString a = f.value(before), b = f.value(after); a != b) out.push_back({f.name, a, b});
     }
     return out;
 }
@@ -149,12 +145,13 @@ QStringList changeLines(const RadioConfig& before, const RadioConfig& after, con
     QStringList lines, consequences;
     QList<int> emptied[2]; // channels, test channels
     for (const Difference& d : differences(before, after)) {
+        const int record = d.b == EmptyChannelText ? recordOfName(d.what) : 0;
         if (named.contains(d.what) || cause.isEmpty())
-            lines << QStringLiteral("%1: %2 -> %3").arg(d.what, d.before, d.after);
-        else if (d.emptiedRecord > 0)
-            emptied[d.emptiedRecord > ChannelCount ? 1 : 0] << d.emptiedRecord;
+            lines << differenceLine(d);
+        else if (record > 0)
+            emptied[record > ChannelCount ? 1 : 0] << record;
         else
-            consequences << QStringLiteral("%1: %2 -> %3 (%4)").arg(d.what, d.before, d.after, cause);
+            consequences << QStringLiteral("%1 (%2)").arg(differenceLine(d), cause);
     }
     for (const QList<int>& records : emptied)
         if (!records.isEmpty()) lines << QStringLiteral("%1: emptied %2").arg(recordRanges(records), cause);

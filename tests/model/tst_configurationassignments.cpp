@@ -262,7 +262,8 @@ private slots:
             << QStringList{"Radio Band: 400-420MHz -> 430-450MHz", "CH01-CH03: emptied by the band change"}
             << QStringList();
         QTest::newRow("out of band and off the raster")
-            << QStringList{"CH04 RX(MHz)=450.003"} << QStringList{"CH04: empty -> RX(MHz) 450.00500, TX(MHz)"}
+            << QStringList{"CH04 RX(MHz)=450.003"}
+            << QStringList{"CH04: empty -> RX(MHz) 450.00500, RX CTCSS OFF, Busy lock No"}
             << QStringList{
                    "CH04: Please pay attention to the RFreg value,it's not in the radio band!",
                    "CH04 RX(MHz): 450.003 was stored as 450.00500 (the nearest point of the channel raster)"};
