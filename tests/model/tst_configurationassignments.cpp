@@ -150,6 +150,8 @@ private slots:
             QTest::newRow(row) << a << QStringList() << why;
         };
         ok("Model Type", {"Model Type=MV-627"}, {"Model Type: MV-627"});
+        ok("Radio Band: the channels and the scan setup go", {"Radio Band=150-174MHz"},
+           {"Radio Band: 150-174MHz", "CH02: empty", "Test CH01: empty", "CHL Scan: off", "Scan CH02: off"});
         ok("Wide/Narrow", {"Wide/Narrow=Narrow"}, {"Wide/Narrow: Narrow"});
         ok("Squelch Level, any case and blanks", {"  squelch   LEVEL = 3"}, {"Squelch Level: 3"});
         ok("Time-Out Timer", {"Time-Out Timer=90s"}, {"Time-Out Timer: 90s"});
