@@ -65,11 +65,12 @@ std::optional<QString> pickedText(const QString& value, const QStringList& texts
     return std::nullopt;
 }
 
-// What an editor box lets a person type: digits, "." and ",", up to its limit.
+// What an editor box lets a person type, as its key filter does: the digits 0 to 9 (no other
+// script's), "." and ",", up to its limit.
 bool typable(const QString& value, int limit) {
-    return value.size() <= limit && std::all_of(value.begin(), value.end(), [](QChar c) {
-               return c.isDigit() || c == QChar('.') || c == QChar(',');
-           });
+    static const QString Keys = QStringLiteral("0123456789.,");
+    return value.size() <= limit &&
+           std::all_of(value.begin(), value.end(), [](QChar c) { return Keys.contains(c); });
 }
 
 // The texts the window itself puts into a plain picker besides its list: the start

@@ -301,6 +301,27 @@ private slots:
         QCOMPARE(r.notes, notes);
     }
 
+    // What a command line can hold beyond the window's keys is refused, and so never reaches a
+    // file that keeps one byte a character between double quotes.
+    void refusesWhatNoBoxTakes_data() {
+        QTest::addColumn<QString>("assignment");
+        QTest::newRow("digits of another script") << QStringLiteral("CH03 RX(MHz)=\uFF14\uFF14\uFF16.1");
+        QTest::newRow("a double quote in a tone") << QStringLiteral("CH03 RX CTCSS=67\"0");
+        QTest::newRow("a line break in a picker") << QStringLiteral("Monitor Key=SQ\noff");
+        QTest::newRow("a NUL in a frequency")
+            << QStringLiteral("CH03 TX(MHz)=41").append(QChar(0)).append("2");
+        QTest::newRow("a long value") << QStringLiteral("Squelch Level=") + QString(300, QChar('5'));
+        QTest::newRow("a negative frequency") << QStringLiteral("CH03 RX(MHz)=-410");
+    }
+    void refusesWhatNoBoxTakes() {
+        QFETCH(QString, assignment);
+        RadioConfig config = base();
+        const RadioConfig before = config;
+        const AssignmentResult r = applyAssignments(config, assignmentsOf({assignment}));
+        QVERIFY2(!r.accepted(), qPrintable(r.changes.join('\n')));
+        QVERIFY(config == before);
+    }
+
     // A value a field shows already is no change, also where OK would store it otherwise: the
     // record keeps its texts, so the radio gets the same bytes.
     void shownValuesChangeNothing_data() {
