@@ -55,6 +55,19 @@ struct Given {
 
 // --- values -----------------------------------------------------------------------------------
 
+// The window's messages, kept as notes; its questions are answered OK.
+class NotePrompts : public Prompts {
+public:
+    QStringList warnings;
+    Answer message(const QString& text, const QString& title, Icon, Buttons) override {
+        if (title != MessageTitle::Confirm) warnings << text;
+        return Answer::Ok;
+    }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
 // The picker text a value names: the text itself, or the one text equal to it but for letter case.
 std::optional<QString> pickedText(const QString& value, const QStringList& texts) {
     if (texts.contains(value)) return value;
@@ -79,18 +92,9 @@ bool typable(const QString& value, int limit) {
 QStringList windowOwnTexts(QString RadioConfig::*text) {
     static const RadioConfig start;
     static const RadioConfig renewed = [] {
-        struct Silent : Prompts {
-            Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-            std::optional<QString> openFileName(const QString&, const QString&) override {
-                return std::nullopt;
-            }
-            std::optional<QString> saveFileName(const QString&, const QString&) override {
-                return std::nullopt;
-            }
-            bool printDialog(QPrinter&) override { return false; }
-        } silent;
         RadioConfig c;
-        ConfigurationRules(c, silent).newConfiguration();
+        NotePrompts none;
+        ConfigurationRules(c, none).newConfiguration();
         return c;
     }();
     QStringList texts{start.*text, renewed.*text};
@@ -160,19 +164,6 @@ QStringList changeLines(const RadioConfig& before, const RadioConfig& after, con
 }
 
 // --- applying ---------------------------------------------------------------------------------
-
-// The window's messages, kept as notes; its questions are answered OK.
-class NotePrompts : public Prompts {
-public:
-    QStringList warnings;
-    Answer message(const QString& text, const QString& title, Icon, Buttons) override {
-        if (title != MessageTitle::Confirm) warnings << text;
-        return Answer::Ok;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-    bool printDialog(QPrinter&) override { return false; }
-};
 
 const QString CheckBoxWords = QStringLiteral("a check box is on or off (1 or 0, yes or no)");
 
