@@ -127,7 +127,8 @@ private slots:
         }
         for (const QStringList& usage :
              {QStringList{"set", file}, QStringList{"set", file, "Beep"},
-              QStringList{"set", file, "Beep=on", "--json"}, QStringList{"show", file, "-o", other}})
+              QStringList{"set", file, "Beep=on", "--json"}, QStringList{"show", file, "-o", other},
+              QStringList{"show", file, "--no-backup"}, QStringList{"show", file, "--port", "COM1"}})
             QCOMPARE(test::runCli(usage).exitCode, 2);
     }
 
