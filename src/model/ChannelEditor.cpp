@@ -106,6 +106,30 @@ QString storedToneText(const QString& boxText) {
     return t;
 }
 
+EditorContents pickedContents(const ChannelRecord& rec, const EditorContents& previous) {
+    EditorContents boxes = previous;
+    auto frequency = [](const QString& field) {
+        return textValue(field) != 0 ? trimmedText(shownText(field)) : QString();
+    };
+    boxes.rxFreq = frequency(rec.rxFreq());
+    boxes.txFreq = frequency(rec.txFreq());
+    boxes.rxTone = trimmedText(shownText(rec.rxTone()));
+    boxes.txTone = trimmedText(shownText(rec.txTone()));
+    // Texts other than these leave a check box as it was.
+    const QString busy = shownText(rec.busyLock());
+    if (busy == FlagYes)
+        boxes.busyLock = true;
+    else if (busy == FlagNo || trimmedText(busy).isEmpty())
+        boxes.busyLock = false;
+    const QString shift = shownText(rec.shift());
+    if (shift == FlagYes)
+        boxes.shift = true;
+    else if (shift.startsWith(QChar('N')) || trimmedText(shift).isEmpty())
+        boxes.shift = false;
+    if (boxes.rxFreq.isEmpty()) boxes.busyLock = boxes.shift = false;
+    return boxes;
+}
+
 QString okToneCell(const QString& storedTone) {
     const QString shown = shownText(storedTone);
     if (shown.startsWith(QChar('D'))) return shown;

@@ -3,6 +3,7 @@
 // check, the raster and tone corrections of OK, and the texts OK stores and shows. Checks that
 // warn are kept apart from corrections that change a text, so each can be tested alone.
 
+#include "RadioConfig.h"
 #include "Tables.h"
 
 #include <QString>
@@ -81,6 +82,10 @@ QString toneCorrected(const QString& text);
 QString storedFrequencyText(const QString& boxText);
 // What OK stores from a tone box: a decimal comma becomes a point.
 QString storedToneText(const QString& boxText);
+
+// What picking a record's row loads into the boxes and check boxes. A busy lock or shift text
+// that is neither on nor off leaves the check box as it stood in previous.
+EditorContents pickedContents(const ChannelRecord& record, const EditorContents& previous);
 
 // The tone cell OK writes for a stored tone.
 QString okToneCell(const QString& storedTone);

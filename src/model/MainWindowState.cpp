@@ -175,26 +175,7 @@ void MainWindowState::pickRow(int row) {
     Batch b(*this);
     if (row < 1 || row > ChannelCount) return;
     selectedRow_ = row;
-    const ChannelRecord& rec = config_.record(recordOfRow(row));
-    auto frequency = [](const QString& field) {
-        return textValue(field) != 0 ? trimmedText(shownText(field)) : QString();
-    };
-    editor_.rxFreq = frequency(rec.rxFreq());
-    editor_.txFreq = frequency(rec.txFreq());
-    editor_.rxTone = trimmedText(shownText(rec.rxTone()));
-    editor_.txTone = trimmedText(shownText(rec.txTone()));
-    // Texts other than these leave a check box as it was.
-    const QString busy = shownText(rec.busyLock());
-    if (busy == FlagYes)
-        editor_.busyLock = true;
-    else if (busy == FlagNo || trimmedText(busy).isEmpty())
-        editor_.busyLock = false;
-    const QString shift = shownText(rec.shift());
-    if (shift == FlagYes)
-        editor_.shift = true;
-    else if (shift.startsWith(QChar('N')) || trimmedText(shift).isEmpty())
-        editor_.shift = false;
-    if (editor_.rxFreq.isEmpty()) editor_.busyLock = editor_.shift = false;
+    editor_ = pickedContents(config_.record(recordOfRow(row)), editor_);
     editorOpen_ = true;
 }
 

@@ -84,15 +84,15 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     const struct {
         const char* name;
         QString Args::*value;
-    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},     {"--settings", &Args::settings},
-                  {"--user", &Args::user}, {"--trace", &Args::trace}, {"--log", &Args::log}};
+    } valued[] = {{"--port", &Args::port}, {"--pdf", &Args::pdf},      {"--settings", &Args::settings},
+                  {"--user", &Args::user}, {"--trace", &Args::trace},  {"--log", &Args::log},
+                  {"-o", &Args::output},   {"--output", &Args::output}};
     const struct {
         const char* name;
         bool Args::*flag;
-    } flags[] = {{"--help", &Args::help},       {"-h", &Args::help},
-                 {"--version", &Args::version}, {"--no-backup", &Args::noBackup},
-                 {"--verify", &Args::verify},   {"--repeat", &Args::repeat},
-                 {"--csv", &Args::csv}};
+    } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
+                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat},
+                 {"--csv", &Args::csv},            {"--json", &Args::json}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
         if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
@@ -289,6 +289,24 @@ bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
     if (!openFile(data, config, prompts)) return false;
     if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
         err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
+        err().flush();
+        return false;
+    }
+    return true;
+}
+
+bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts,
+                      const QString& consequence) {
+    const QByteArray data = loadNamingProblem(path);
+    if (!openFile(data, config, prompts)) return false;
+    // What a cut file leaves out would be taken from the start configuration.
+    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
+        const QString text =
+            QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(*line)
+                .arg(TransceiverFile::LineCount);
+        err() << (consequence.isEmpty() ? text : text + QLatin1Char(' ') + consequence) << '\n';
         err().flush();
         return false;
     }

@@ -70,6 +70,8 @@ struct Args {
     QString port, pdf, settings, user, trace;
     QStringList ports; // every --port in order; port is the first
     QString log;
+    QString output; // -o: where set saves its result instead of changing the file
+    bool json = false;
     bool help = false, version = false;
     bool noBackup = false, verify = false, repeat = false;
     bool csv = false;
@@ -118,6 +120,11 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
 // it ends at (what it leaves out would become the start configuration's empty channels). false after saying
 // why.
 bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
+
+// The file whole, or not at all: another model's file is refused with the window's message, and
+// a file that ends before its last line with what it means for the command
+// ("Nothing was changed."). false after saying why.
+bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence);
 
 int exitFor(TransferOutcome outcome);
 

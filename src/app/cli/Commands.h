@@ -14,5 +14,7 @@ int exportCsvCommand(const Args& args);
 int importCsvCommand(const Args& args);
 int setTestPasswordCommand(const Args& args);
 int portsCommand(const Args& args);
+int showCommand(const Args& args);
+int setCommand(const Args& args);
 
 } // namespace mv627::cli

@@ -32,6 +32,14 @@ Commands:
   diff --port PORT [--no-backup] [--csv] FILE.tlv
                                   What differs between the radio (read, with its backup)
                                   and FILE.tlv, radio on the left.
+  show [--json] FILE.tlv          Show the whole configuration in words, grouped as the
+                                  window shows it; --json as one JSON object.
+  show [--json] --port PORT [--no-backup]
+                                  Read the radio (keeping a backup) and show what it holds.
+  set FILE.tlv NAME=VALUE... [-o OUT.tlv]
+                                  Change settings and channel fields by the names show
+                                  prints, as the window would; FILE.tlv is changed in place
+                                  unless -o. Anything refused changes nothing.
   print FILE.tlv --pdf OUT.pdf    Render the one-page report of FILE.tlv into a PDF.
   export-csv FILE.tlv OUT.csv     Write channels 1 to 16 of FILE.tlv as a CSV channel list
                                   (the column layout radio programming tools exchange).
@@ -134,6 +142,37 @@ With --port the radio is read, as the read command reads it (with its backup unl
 Exit status 0 when nothing differs; 1 when something does; 2 on bad usage, and when a file
 or the radio could not be read (nothing was compared).
 )"},
+    {"show", showCommand, R"(Usage: mv627-cli show [--json] FILE.tlv
+       mv627-cli show [--json] --port PORT [--no-backup]
+
+Shows the whole configuration in words, one line per setting and per channel field, grouped as
+the window groups them: Model Type Setup, Optional feature, Scan Setup, Select ScanCHL, the
+channels and the test channels. Names are the window's captions and values are shown as the
+window shows them ("Squelch Level: 5", "CH03 RX(MHz): 446.00625"); an empty channel is one
+line. --json prints the same as one JSON object, the names as keys.
+With --port, the radio is read as "read" reads it (a backup is kept unless --no-backup), and
+what it holds is shown. Another model's file, and a file that ends before its last line, are
+refused.
+)"},
+    {"set", setCommand, R"(Usage: mv627-cli set FILE.tlv NAME=VALUE... [-o OUT.tlv]
+
+Changes settings and channel fields by the names "show" prints (letter case and blanks in
+the name and around "=" do not matter), each as the window would change it:
+  a picker takes one of its texts              "Time-Out Timer=90s"
+  a check box on or off (also 1/0, yes/no)     "Beep=off"
+  a channel's fields go through the channel editor's OK, all of one channel at once, with
+  its band check and its raster and tone corrections, which are noted on standard error
+                                               "CH03 RX(MHz)=446.1" "CH03 RX CTCSS=67.0"
+  a channel is emptied as Delete empties it    "CH03=empty"
+A band change empties the channels and switching channel scan off clears the scan list, as the
+window's questions answered with OK do. The band is applied first, then the channels, then the
+scan setup, whatever the order given. A value a field shows already is no change.
+What changed is printed, consequences included ("CH01-CH16: emptied by the band change").
+FILE.tlv is replaced with the result (through a temporary file, so it is never left half
+written), or, with -o, OUT.tlv is written and FILE.tlv left alone.
+A name or value that is not known, or a value the window's rules refuse, changes nothing at
+all: each is named with the reason, and the exit status is 1.
+)"},
     {"print", printCommand, R"(Usage: mv627-cli print FILE.tlv --pdf OUT.pdf
 
 Renders the one-page report of FILE.tlv into the PDF file OUT.pdf.
@@ -174,9 +213,11 @@ const char* unusedOption(const Args& args, const QString& command) {
         const char* option;
         QStringList commands;
     } uses[] = {
-        {!args.port.isEmpty(), "--port", {"read", "write", "verify", "diff"}},
-        {args.noBackup, "--no-backup", {"read", "diff"}},
+        {!args.port.isEmpty(), "--port", {"read", "write", "verify", "diff", "show"}},
+        {args.noBackup, "--no-backup", {"read", "diff", "show"}},
         {args.csv, "--csv", {"verify", "diff"}},
+        {args.json, "--json", {"show"}},
+        {!args.output.isEmpty(), "-o", {"set"}},
         {args.verify, "--verify", {"write"}},
         {!args.pdf.isEmpty(), "--pdf", {"print"}},
         {!args.settings.isEmpty(), "--settings", {"set-test-password"}},
