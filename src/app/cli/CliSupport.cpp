@@ -90,9 +90,10 @@ std::optional<Args> parseArgs(const QStringList& argv, QString* why) {
     const struct {
         const char* name;
         bool Args::*flag;
-    } flags[] = {{"--help", &Args::help},          {"-h", &Args::help},         {"--version", &Args::version},
-                 {"--no-backup", &Args::noBackup}, {"--verify", &Args::verify}, {"--repeat", &Args::repeat},
-                 {"--csv", &Args::csv},            {"--json", &Args::json}};
+    } flags[] = {{"--help", &Args::help},       {"-h", &Args::help},
+                 {"--version", &Args::version}, {"--no-backup", &Args::noBackup},
+                 {"--verify", &Args::verify},   {"--repeat", &Args::repeat},
+                 {"--csv", &Args::csv},         {"--json", &Args::json}};
     for (int i = 1; i < argv.size(); ++i) {
         const QString& s = argv[i];
         if (!s.startsWith(QLatin1Char('-')) || s == QLatin1String("-")) {
