@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("three files") << QStringList{"a.tlv", "b.tlv", "a.tlv"} << "diff needs two files";
         QTest::newRow("the radio and two files")
             << QStringList{"--port", "COM1", "a.tlv", "b.tlv"} << "diff --port PORT needs one FILE.tlv";
-        QTest::newRow("--no-backup without a radio") << QStringList{"--no-backup", "a.tlv", "b.tlv"}
-                                                     << "--no-backup is for diff --port only";
+        QTest::newRow("--no-backup without a radio")
+            << QStringList{"--no-backup", "a.tlv", "b.tlv"} << "--no-backup is for diff --port only";
         QTest::newRow("--verify") << QStringList{"--verify", "a.tlv", "b.tlv"} << "--verify is not an option";
         QTest::newRow("a missing file") << QStringList{"a.tlv", "missing.tlv"} << "open Fail";
         QTest::newRow("a file that ends early") << QStringList{"cut.tlv", "a.tlv"} << "cut.tlv";
@@ -155,9 +155,9 @@ private slots:
         QCOMPARE(cli({QStringLiteral("read"), QStringLiteral("--port"), radio.device, read}).exitCode, 0);
         Run r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, read});
         QCOMPARE(r.out, QString());
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                                        "^mv627-cli: a write would rewrite [1-9][0-9]* blocks? in bits this tool "
-                                        "does not edit\n$"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^mv627-cli: a write would rewrite [1-9][0-9]* blocks? in bits this tool "
+                                    "does not edit\n$"))
                      .match(r.err)
                      .hasMatch(),
                  qPrintable(r.err));
@@ -169,7 +169,9 @@ private slots:
     void theRadioAgainstAFile() {
         Radio radio;
         QVERIFY(!radio.device.isEmpty());
-        QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), radio.device, path("a.tlv")}).exitCode, 0);
+        QCOMPARE(
+            cli({QStringLiteral("write"), QStringLiteral("--port"), radio.device, path("a.tlv")}).exitCode,
+            0);
 
         Run r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, path("a.tlv")});
         QCOMPARE(r.out, QString());
@@ -182,8 +184,9 @@ private slots:
 
         r = cli({QStringLiteral("verify"), QStringLiteral("--csv"), QStringLiteral("--port"), radio.device,
                  path("b.tlv")});
-        QVERIFY2(r.out.startsWith(QStringLiteral("what,radio,%1\r\nSquelch Level,5,3\r\n").arg(path("b.tlv"))),
-                 qPrintable(r.out));
+        QVERIFY2(
+            r.out.startsWith(QStringLiteral("what,radio,%1\r\nSquelch Level,5,3\r\n").arg(path("b.tlv"))),
+            qPrintable(r.out));
 
         const int before = backups();
         r = cli({QStringLiteral("diff"), QStringLiteral("--port"), radio.device, path("b.tlv")});
@@ -191,8 +194,8 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(backups(), before + 1);
 
-        r = cli({QStringLiteral("diff"), QStringLiteral("--no-backup"), QStringLiteral("--port"), radio.device,
-                 path("same.tlv")});
+        r = cli({QStringLiteral("diff"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                 radio.device, path("same.tlv")});
         QCOMPARE(r.out, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(backups(), before + 1);

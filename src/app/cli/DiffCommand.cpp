@@ -37,7 +37,8 @@ int compareRadioWithFile(const Args& a) {
     RadioReadout radio;
     if (ReadFromRadio(link, state, prompts, view, &radio) != TransferOutcome::Done) return ExitNotCompared;
     QString error;
-    if (!a.noBackup && !ReadBackup::write(state.config(), &error)) err() << ReadBackup::failText(error) << '\n';
+    if (!a.noBackup && !ReadBackup::write(state.config(), &error))
+        err() << ReadBackup::failText(error) << '\n';
     const std::vector<Difference> differences = compareHeld(radio, blocksOfWrite(file));
     printDifferences(differences, a.csv ? QStringLiteral("radio") : QString(), a.positional[0]);
     return differences.empty() ? ExitOk : ExitFailed;
