@@ -40,9 +40,11 @@ Block* placeOf(RadioReadout& r, quint16 address) {
     }
 }
 
-std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b) {
+// heldByRadio: the configurations are what a radio holds, which holds no scan setup with channel
+// scan off.
+std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b, bool heldByRadio = true) {
     std::vector<Difference> out;
-    const bool bothScan = a.channelScan && b.channelScan;
+    const bool bothScan = (a.channelScan && b.channelScan) || !heldByRadio;
     int comparedRecord = 0;
     for (const ConfigurationField& f : configurationFields()) {
         // With channel scan off on either side the radio holds no scan setup there: the CHL Scan
@@ -116,6 +118,10 @@ std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b
 
 std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b) {
     return compareHeld(blocksOfWrite(a), blocksOfWrite(b));
+}
+
+std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b) {
+    return compareInWords(a, b, false);
 }
 
 int blocksDifferingOutsideTheConfiguration(const std::vector<WriteEntry>& radio, const RadioConfig& config) {

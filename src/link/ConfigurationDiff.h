@@ -36,6 +36,10 @@ std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b
 // The differences between what the radio would hold after writing a and after writing b.
 std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b);
 
+// What differs as the window shows two configurations, every field compared and every text as it
+// stands ("446,00625" is not "446.00625" here): what a change did to the window's configuration.
+std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b);
+
 // Of the blocks in which `radio` differs from a write of `config` (the write's list by address),
 // how many differ in nothing the configuration holds: only in bits and fixed bytes this tool does
 // not edit, which a write would put back.

@@ -160,6 +160,18 @@ private slots:
         QCOMPARE(swapped, expected);
     }
 
+    // As the window shows them, texts count as they stand and nothing is left out for channel scan.
+    void asShown() {
+        RadioConfig a = programmed(), b = programmed();
+        a.channelScan = b.channelScan = 0;
+        b.delayTime = QStringLiteral("0.5s");
+        b.record(3).store(Field::RxFreq, QStringLiteral("446,00625"));
+        b.record(2).store(Field::RxFreq, QStringLiteral("."));
+        QCOMPARE(lines(compareAsShown(a, b)),
+                 (QStringList{"Delay Time: 5.0s -> 0.5s", "CH03 RX(MHz): 446.00625 -> 446,00625"}));
+        QCOMPARE(lines(compareConfigurations(a, b)), QStringList());
+    }
+
     // A radio that holds a block otherwise than the write would put it: counted only when the
     // difference lies where no field of the configuration is held.
     void blocksDifferingOutsideTheConfiguration_data() {
