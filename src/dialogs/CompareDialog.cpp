@@ -55,9 +55,13 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Wide enough for a channel's whole line where one side is empty, within the screen.
-    resize(std::max(sizeHint().width(), std::min(table_->horizontalHeader()->length() + 40, 1000)),
-           std::max(sizeHint().height(), 400));
+    // Wide enough for a channel's whole line where one side is empty, within the screen; with no
+    // differences, just the sentence and the buttons.
+    if (differences_.empty())
+        resize(std::max(sizeHint().width(), 360), sizeHint().height());
+    else
+        resize(std::max(sizeHint().width(), std::min(table_->horizontalHeader()->length() + 40, 1000)),
+               std::max(sizeHint().height(), 400));
 }
 
 QString CompareDialog::listText() const {
