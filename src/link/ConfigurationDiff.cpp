@@ -109,6 +109,16 @@ RadioConfig configurationHeld(const RadioReadout& blocks) {
             if (flags[std::size_t(c - 1)]) rules.setScanFlag(c, 1, EmptyChannels::Accepted);
     }
     takeWideNarrowFromAnyChannel(blocks, config);
+    // A code the tool has no text for leaves a read's value as it was; here it is what the radio
+    // holds, and differs from every text.
+    const auto unknown = [](quint8 code) {
+        return QStringLiteral("unknown (0x%1)")
+            .arg(QString::number(code, 16).toUpper().rightJustified(2, QChar('0')));
+    };
+    if (!decodeBand(blocks.band)) config.radioBand = unknown(blocks.band[BandCodeByte]);
+    const DecodedFeatures features = decodeFeatures(blocks.features);
+    if (!features.monitorKey) config.monitorKey = unknown(blocks.features[MonitorKeyByte]);
+    if (!features.timeOutTimer) config.timeOutTimer = unknown(blocks.features[TimeOutByte]);
     return config;
 }
 

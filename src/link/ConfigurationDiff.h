@@ -28,7 +28,8 @@ RadioReadout blocksOfWrite(const RadioConfig& config);
 RadioReadout readoutOf(const std::vector<MemoryImage::WriteEntry>& blocks);
 // What these blocks hold, read into the tool's start configuration as a read reads them. Beyond
 // what a read shows: a scan flag of an empty channel counts, and Wide/Narrow comes from any channel
-// in use when no channel with a receive tone decides it, because the radio holds both.
+// in use when no channel with a receive tone decides it, because the radio holds both; a band,
+// monitor key or time-out code without a text is "unknown (0xFF)".
 RadioConfig configurationHeld(const RadioReadout& blocks);
 
 // The differences between what two sets of blocks hold, in the window's order.

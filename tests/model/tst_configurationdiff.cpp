@@ -131,6 +131,13 @@ private slots:
                    c.wideNarrow = Options::Narrow;
                })
             << QStringList();
+        QTest::newRow("texts the radio has no code for")
+            << none << Change([](RadioConfig& c) {
+                   c.radioBand = QStringLiteral("400-420MHz ");
+                   c.monitorKey = QStringLiteral("Monitor");
+               })
+            << QStringList{"Radio Band: 400-420MHz -> unknown (0xFF)",
+                           "Monitor Key: SQ off -> unknown (0xFF)"};
         QTest::newRow("what only a file carries") << none << Change([](RadioConfig& c) {
             c.fixFlag = 1;
             c.record(1).store(Field::Label, QStringLiteral("FIRE"));
