@@ -20,6 +20,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -123,6 +125,17 @@ private slots:
     void cleanup() {
         form_.reset();
         link_.reset();
+    }
+
+    // After the existing items: the file commands in File, the radio commands in Edit.
+    void menuItems() {
+        QStringList file, edit;
+        for (QAction* a : form_->menuBar()->actions().at(0)->menu()->actions())
+            file << a->text();
+        for (QAction* a : form_->menuBar()->actions().at(1)->menu()->actions())
+            edit << a->text();
+        QCOMPARE(file.indexOf("Compare with File..."), file.indexOf("Import CSV...") + 1);
+        QCOMPARE(edit.last(), QStringLiteral("Compare with Radio..."));
     }
 
     void compareWithFile_data() {
