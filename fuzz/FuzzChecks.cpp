@@ -3,6 +3,7 @@
 
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
+#include "link/ConfigurationDiff.h"
 #include "link/MemoryImage.h"
 #include "link/RadioReadout.h"
 #include "link/RadioTransfer.h"
@@ -326,6 +327,10 @@ QString checkRadioReadout(const QByteArray& data) {
     MainWindowState& state = reusedWindow(window);
     applyReadout(readout, state);
     if (QString p = widthProblem(state.config()); !p.isEmpty()) return p;
+    // The comparison reads whatever a radio may hold, and finds no difference between it and itself.
+    if (QString p = widthProblem(configurationHeld(readout)); !p.isEmpty()) return p;
+    if (const auto d = compareHeld(readout, readout); !d.empty())
+        return QStringLiteral("the blocks differ from themselves: %1").arg(differenceLine(d.front()));
     return roundTripProblem(state.config());
 }
 

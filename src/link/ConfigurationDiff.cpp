@@ -40,9 +40,11 @@ Block* placeOf(RadioReadout& r, quint16 address) {
     }
 }
 
-std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b) {
+// heldByRadio: the configurations are what a radio holds, which holds no scan setup with channel
+// scan off.
+std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b, bool heldByRadio = true) {
     std::vector<Difference> out;
-    const bool bothScan = a.channelScan && b.channelScan;
+    const bool bothScan = (a.channelScan && b.channelScan) || !heldByRadio;
     int comparedRecord = 0;
     for (const ConfigurationField& f : configurationFields()) {
         // With channel scan off on either side the radio holds no scan setup there: the CHL Scan
@@ -107,6 +109,16 @@ RadioConfig configurationHeld(const RadioReadout& blocks) {
             if (flags[std::size_t(c - 1)]) rules.setScanFlag(c, 1, EmptyChannels::Accepted);
     }
     takeWideNarrowFromAnyChannel(blocks, config);
+    // A code the tool has no text for leaves a read's value as it was; here it is what the radio
+    // holds, and differs from every text.
+    const auto unknown = [](quint8 code) {
+        return QStringLiteral("unknown (0x%1)")
+            .arg(QString::number(code, 16).toUpper().rightJustified(2, QChar('0')));
+    };
+    if (!decodeBand(blocks.band)) config.radioBand = unknown(blocks.band[BandCodeByte]);
+    const DecodedFeatures features = decodeFeatures(blocks.features);
+    if (!features.monitorKey) config.monitorKey = unknown(blocks.features[MonitorKeyByte]);
+    if (!features.timeOutTimer) config.timeOutTimer = unknown(blocks.features[TimeOutByte]);
     return config;
 }
 
@@ -116,6 +128,10 @@ std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b
 
 std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b) {
     return compareHeld(blocksOfWrite(a), blocksOfWrite(b));
+}
+
+std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b) {
+    return compareInWords(a, b, false);
 }
 
 int blocksDifferingOutsideTheConfiguration(const std::vector<WriteEntry>& radio, const RadioConfig& config) {

@@ -28,13 +28,18 @@ RadioReadout blocksOfWrite(const RadioConfig& config);
 RadioReadout readoutOf(const std::vector<MemoryImage::WriteEntry>& blocks);
 // What these blocks hold, read into the tool's start configuration as a read reads them. Beyond
 // what a read shows: a scan flag of an empty channel counts, and Wide/Narrow comes from any channel
-// in use when no channel with a receive tone decides it, because the radio holds both.
+// in use when no channel with a receive tone decides it, because the radio holds both; a band,
+// monitor key or time-out code without a text is "unknown (0xFF)".
 RadioConfig configurationHeld(const RadioReadout& blocks);
 
 // The differences between what two sets of blocks hold, in the window's order.
 std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b);
 // The differences between what the radio would hold after writing a and after writing b.
 std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b);
+
+// What differs as the window shows two configurations, every field compared and every text as it
+// stands ("446,00625" is not "446.00625" here): what a change did to the window's configuration.
+std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b);
 
 // Of the blocks in which `radio` differs from a write of `config` (the write's list by address),
 // how many differ in nothing the configuration holds: only in bits and fixed bytes this tool does

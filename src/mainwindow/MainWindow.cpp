@@ -2,6 +2,7 @@
 
 #include "ToolbarIcons.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/CompareDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
 #include "files/ChannelCsv.h"
@@ -224,6 +225,8 @@ void MainWindow::buildMenus() {
         add(file, QStringLiteral("Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
     importCsvAction_ =
         add(file, QStringLiteral("Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
+    add(file, QStringLiteral("Compare with File..."), "compareFile", QKeySequence(),
+        &MainWindow::onCompareWithFile);
     file->addSeparator();
     printAction_ = add(file, QStringLiteral("Print(&P)..."), "MM16", QKeySequence(Qt::CTRL | Qt::Key_P),
                        &MainWindow::onPrint);
@@ -238,6 +241,8 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     testAction_ = add(edit, QStringLiteral("Test(&T)..."), "edi4", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &MainWindow::onTest);
+    add(edit, QStringLiteral("Compare with Radio..."), "compareRadio", QKeySequence(),
+        &MainWindow::onCompareWithRadio);
     QMenu* port = menuBar()->addMenu(QStringLiteral("Port(&V)"));
     portSetupAction_ =
         add(port, QStringLiteral("Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
@@ -907,6 +912,13 @@ void MainWindow::onWrite() {
     runOnPort([this] {
         if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
     });
+}
+// Both compare the configuration as it is, edits not yet confirmed with OK aside, and change nothing.
+void MainWindow::onCompareWithFile() {
+    compareWithFileCommand(prompts_, state_.config(), this);
+}
+void MainWindow::onCompareWithRadio() {
+    runOnPort([this] { compareWithRadioCommand(link_, prompts_, *this, state_.config(), this); });
 }
 void MainWindow::onTest() {
     runOnPort([this] { runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath()); });

@@ -81,6 +81,8 @@ public slots:
     void onExit();
     void onRead();
     void onWrite();
+    void onCompareWithFile();
+    void onCompareWithRadio();
     void onTest();
     void onPortSetup();
     void onHelp();

@@ -53,7 +53,7 @@ private slots:
     void commandHelpAndVersion_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("first");
-        for (const char* command : {"read", "write", "verify", "print", "set-test-password"})
+        for (const char* command : {"read", "write", "verify", "diff", "print", "set-test-password"})
             QTest::newRow(command) << QStringList{command, "--help"}
                                    << QStringLiteral("Usage: mv627-cli %1 ").arg(QLatin1String(command));
         QTest::newRow("version") << QStringList{"--version"} << "mv627-cli 1.41\n";

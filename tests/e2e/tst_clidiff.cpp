@@ -19,8 +19,9 @@ using test::Run;
 // The simulated radio, for as long as it lives.
 class Radio {
 public:
-    Radio() {
-        process_.start(executable(QStringLiteral("mv627-radio-sim")), QStringList{QStringLiteral("--quiet")});
+    explicit Radio(const QStringList& options = {}) {
+        process_.start(executable(QStringLiteral("mv627-radio-sim")),
+                       QStringList{QStringLiteral("--quiet")} + options);
         if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
     ~Radio() {
@@ -199,6 +200,20 @@ private slots:
         QCOMPARE(r.out, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(backups(), before + 1);
+    }
+
+    // A write whose read-back finds a block stored wrongly names the block, and under it what the
+    // radio now holds otherwise, radio on the left.
+    void writeVerifySaysTheBlockInWords() {
+        Radio radio({QStringLiteral("--corrupt-at"), QStringLiteral("0x10")}); // CH01's frequencies
+        QVERIFY(!radio.device.isEmpty());
+        const Run r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
+                           radio.device, path("a.tlv")});
+        QCOMPARE(r.err,
+                 QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: 0x0010\n"
+                                "  CH01: empty -> RX(MHz) 400.12500, TX(MHz) 400.12500, RX CTCSS OFF, "
+                                "TX CTCSS OFF, Busy lock No, SHIFT No\n"));
+        QCOMPARE(r.exitCode, 1);
     }
 };
 

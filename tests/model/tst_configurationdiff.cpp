@@ -131,6 +131,13 @@ private slots:
                    c.wideNarrow = Options::Narrow;
                })
             << QStringList();
+        QTest::newRow("texts the radio has no code for")
+            << none << Change([](RadioConfig& c) {
+                   c.radioBand = QStringLiteral("400-420MHz ");
+                   c.monitorKey = QStringLiteral("Monitor");
+               })
+            << QStringList{"Radio Band: 400-420MHz -> unknown (0xFF)",
+                           "Monitor Key: SQ off -> unknown (0xFF)"};
         QTest::newRow("what only a file carries") << none << Change([](RadioConfig& c) {
             c.fixFlag = 1;
             c.record(1).store(Field::Label, QStringLiteral("FIRE"));
@@ -158,6 +165,18 @@ private slots:
         for (const Difference& d : compareConfigurations(b, a))
             swapped << differenceLine({d.what, d.b, d.a});
         QCOMPARE(swapped, expected);
+    }
+
+    // As the window shows them, texts count as they stand and nothing is left out for channel scan.
+    void asShown() {
+        RadioConfig a = programmed(), b = programmed();
+        a.channelScan = b.channelScan = 0;
+        b.delayTime = QStringLiteral("0.5s");
+        b.record(3).store(Field::RxFreq, QStringLiteral("446,00625"));
+        b.record(2).store(Field::RxFreq, QStringLiteral("."));
+        QCOMPARE(lines(compareAsShown(a, b)),
+                 (QStringList{"Delay Time: 5.0s -> 0.5s", "CH03 RX(MHz): 446.00625 -> 446,00625"}));
+        QCOMPARE(lines(compareConfigurations(a, b)), QStringList());
     }
 
     // A radio that holds a block otherwise than the write would put it: counted only when the

@@ -133,12 +133,11 @@ int exitFor(TransferOutcome outcome);
 // command does its work.
 QString outputFileProblem(const QString& path);
 
-// Reads the radio back and compares it with the configuration written: 0 when every block
-// matches; else 1, after listing the blocks that differ.
 // "the radio differs from the file in 2 of 73 blocks: 0x0010, 0x0280"
 QString differingText(const std::vector<quint16>& differing);
 
-// Under the blocks, what differs in words.
+// write --verify: every block written must be in the radio bit for bit. 0 when so; else 1, after
+// the blocks that differ and, under them, what they differ in words.
 int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view);
 
 // "a write would rewrite 3 blocks in bits this tool does not edit"
