@@ -2,6 +2,7 @@
 
 #include "TransceiverFile.h"
 #include "link/MemoryImage.h"
+#include "link/RadioTransfer.h"
 #include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 #include "model/TextRules.h"
@@ -241,22 +242,133 @@ QByteArray csvLine(const QStringList& fields) {
 
 // --- import ---------------------------------------------------------------------------------
 
+// Reads records one at a time, so that a long text never stands in memory as fields.
+class RecordReader {
+public:
+    RecordReader(const QString& text, QChar separator) : text_(text), separator_(separator) {}
+
+    // The next record; false at the end of the text and when it cannot be read on (failure()).
+    bool next(CsvRecord& record) {
+        const qsizetype n = text_.size();
+        if (!failure_.isEmpty() || pos_ >= n) return false;
+        if (line_ > MaxLines)
+            return fail(QStringLiteral("This file has more than %1 lines, more than any channel list; "
+                                       "nothing was imported.")
+                            .arg(MaxLines));
+        record = CsvRecord{{}, line_};
+        QString field;
+        bool inQuotes = false;
+        int quoteLine = 0;
+        const auto following = [&] { return pos_ + 1 < n ? text_[pos_ + 1] : QChar(); };
+        for (; pos_ < n; ++pos_) {
+            const QChar c = text_[pos_];
+            if (inQuotes) {
+                if (c == QChar('"') && following() == QChar('"')) {
+                    field += QChar('"');
+                    ++pos_;
+                } else if (c == QChar('"')) {
+                    inQuotes = false;
+                } else {
+                    if (c == QChar('\n') || (c == QChar('\r') && following() != QChar('\n'))) {
+                        // Beyond a few lines the quote is far likelier unclosed than a long comment.
+                        if (++line_ - quoteLine >= MaxQuotedLines)
+                            return fail(QStringLiteral("Line %1 opens a quote that is not closed within %2 "
+                                                       "lines; nothing was imported.")
+                                            .arg(quoteLine)
+                                            .arg(MaxQuotedLines));
+                    }
+                    field += c;
+                }
+            } else if (c == QChar('"') && field.trimmed().isEmpty()) {
+                field.clear(); // blanks before the opening quote are no part of the field
+                inQuotes = true;
+                quoteLine = line_;
+            } else if (c == separator_) {
+                if (record.fields.size() + 1 >= MaxFieldsPerRecord)
+                    return fail(QStringLiteral("Line %1 has more than %2 fields, more than any channel list; "
+                                               "nothing was imported.")
+                                    .arg(record.line)
+                                    .arg(MaxFieldsPerRecord));
+                record.fields << field;
+                field.clear();
+            } else if (c == QChar('\r') || c == QChar('\n')) {
+                if (c == QChar('\r') && following() == QChar('\n')) ++pos_;
+                ++pos_;
+                ++line_;
+                record.fields << field;
+                return true;
+            } else {
+                field += c;
+            }
+        }
+        if (inQuotes)
+            return fail(QStringLiteral("Line %1 opens a quote that is never closed; nothing was imported.")
+                            .arg(quoteLine));
+        record.fields << field;
+        return true;
+    }
+    const QString& failure() const { return failure_; }
+
+private:
+    bool fail(const QString& why) {
+        failure_ = why;
+        pos_ = text_.size();
+        return false;
+    }
+
+    const QString& text_;
+    const QChar separator_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    QString failure_;
+};
+
+bool isBlankRecord(const CsvRecord& r) {
+    return std::all_of(r.fields.begin(), r.fields.end(),
+                       [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+bool isColumnName(const QString& name) {
+    return columns().contains(name, Qt::CaseInsensitive);
+}
+
 // Columns found by the header's names, in any order and letter case; a missing column reads empty.
 class Columns {
 public:
-    explicit Columns(const QStringList& header) {
-        for (int i = 0; i < header.size(); ++i)
-            if (const QString name = header[i].trimmed().toLower(); !index_.contains(name))
+    Columns(const QStringList& header, QChar separator)
+        : header_(header), decimalComma_(separator != QChar(',')) {
+        for (int i = 0; i < header.size(); ++i) {
+            const QString name = header[i].trimmed().toLower();
+            if (!index_.contains(name))
                 index_.insert(name, i);
+            else if (twice_.isEmpty() && isColumnName(name))
+                twice_ = header[i].trimmed();
+        }
     }
     bool has(const QString& name) const { return index_.contains(name.toLower()); }
+    // A column the import reads that the header names more than once; which one is meant is unknown.
+    const QString& namedTwice() const { return twice_; }
     QString value(const CsvRecord& row, const QString& name) const {
         const int i = index_.value(name.toLower(), -1);
         return i >= 0 && i < row.fields.size() ? row.fields[i].trimmed() : QString();
     }
+    // A number's text with a decimal point, where the separator leaves the comma to the decimals.
+    QString number(const CsvRecord& row, const QString& name) const {
+        QString text = value(row, name);
+        if (decimalComma_) text.replace(QChar(','), QChar('.'));
+        return text;
+    }
+    // What a message calls field i of a row.
+    QString nameOf(qsizetype i) const {
+        const QString name = i < header_.size() ? header_[i].trimmed() : QString();
+        return name.isEmpty() ? QStringLiteral("field %1").arg(i + 1) : shownValue(name);
+    }
 
 private:
+    QStringList header_;
     QHash<QString, int> index_;
+    QString twice_;
+    bool decimalComma_ = false;
 };
 
 // A row the editor's OK is to store: the texts of its boxes and what the row said about scanning
@@ -289,18 +401,19 @@ public:
 
 private:
     QString value(const char* column) const { return c_.value(row_, QLatin1String(column)); }
+    QString shown(const char* column) const { return shownValue(value(column)); }
+    QString number(const char* column) const { return c_.number(row_, QLatin1String(column)); }
 
     bool readFrequencies(ChannelPlan& p, QString& why) const {
-        const QString freq = value("Frequency");
-        const auto rx = parseMhz(freq);
+        const auto rx = parseMhz(number("Frequency"));
         if (!rx) {
-            why = QStringLiteral("Frequency \"%1\" is no frequency in MHz").arg(freq);
+            why = QStringLiteral("Frequency \"%1\" is no frequency in MHz").arg(shown("Frequency"));
             return false;
         }
         p.rx = *rx;
         const QString duplex = value("Duplex").toLower();
-        const QString offsetText = value("Offset");
-        std::optional<Frequency> offset = offsetText.isEmpty() ? Frequency{} : parseMhz(offsetText);
+        const QString offsetText = shown("Offset");
+        const std::optional<Frequency> offset = parseMhz(number("Offset"));
         if (duplex.isEmpty() || duplex == QLatin1String("off")) {
             p.tx = p.rx;
             p.transmits = duplex.isEmpty();
@@ -309,7 +422,12 @@ private:
         if (duplex != QLatin1String("+") && duplex != QLatin1String("-") &&
             duplex != QLatin1String("split")) {
             why = QStringLiteral("Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\", \"off\"")
-                      .arg(value("Duplex"));
+                      .arg(shown("Duplex"));
+            return false;
+        }
+        // Read as simplex, a repeater channel would transmit on the repeater's output.
+        if (offsetText.isEmpty()) {
+            why = QStringLiteral("Duplex \"%1\" needs an Offset").arg(shown("Duplex"));
             return false;
         }
         if (!offset) {
@@ -329,10 +447,10 @@ private:
 
     std::optional<Tone> ctcss(const char* column, QString& why) const {
         static const QRegularExpression re(QStringLiteral("^(\\d{1,3})(?:\\.(\\d*))?$"));
-        const QString text = value(column);
+        const QString text = number(column);
         const auto m = re.match(text);
         if (!m.hasMatch()) {
-            why = QStringLiteral("%1 \"%2\" is no tone in Hz").arg(QLatin1String(column), text);
+            why = QStringLiteral("%1 \"%2\" is no tone in Hz").arg(QLatin1String(column), shown(column));
             return std::nullopt;
         }
         const QString frac = m.captured(2);
@@ -341,7 +459,7 @@ private:
         const bool tenthsOnly = std::all_of(frac.begin() + std::min<qsizetype>(1, frac.size()), frac.end(),
                                             [](QChar c) { return c == QChar('0'); });
         if (!tenthsOnly || toneBoxText(t).isEmpty()) {
-            why = QStringLiteral("CTCSS %1 Hz is not a tone of this radio").arg(text);
+            why = QStringLiteral("CTCSS %1 Hz is not a tone of this radio").arg(shown(column));
             return std::nullopt;
         }
         return t;
@@ -354,7 +472,7 @@ private:
         const char* col = c_.has(QLatin1String(column)) ? column : "DtcsCode";
         const QString text = value(col);
         if (!codeRe.match(text).hasMatch()) {
-            why = QStringLiteral("%1 \"%2\" is no DCS code").arg(QLatin1String(col), text);
+            why = QStringLiteral("%1 \"%2\" is no DCS code").arg(QLatin1String(col), shown(col));
             return std::nullopt;
         }
         if (!isListedCode(text.toInt())) {
@@ -364,7 +482,7 @@ private:
         QString polarity = value("DtcsPolarity").toUpper();
         if (polarity.isEmpty()) polarity = UnusedPolarity;
         if (!polarityRe.match(polarity).hasMatch()) {
-            why = QStringLiteral("DtcsPolarity \"%1\" is not two letters N or R").arg(value("DtcsPolarity"));
+            why = QStringLiteral("DtcsPolarity \"%1\" is not two letters N or R").arg(shown("DtcsPolarity"));
             return std::nullopt;
         }
         return Tone{Tone::Kind::Dcs, 0, text.toInt(), polarity[polarityLetter] == QChar('R')};
@@ -398,7 +516,7 @@ private:
             p.txTone = *t;
             p.rxTone = *dcs("DtcsCode", 1, why);
         } else if (mode == QLatin1String("tsql-r") || mode == QLatin1String("dtcs-r")) {
-            why = QStringLiteral("reverse squelch (%1) is not a mode of this radio").arg(value("Tone"));
+            why = QStringLiteral("reverse squelch (%1) is not a mode of this radio").arg(shown("Tone"));
             return false;
         } else if (mode == QLatin1String("cross")) {
             const QString cross = c_.has(QStringLiteral("CrossMode")) ? value("CrossMode") : UnusedCrossMode;
@@ -407,11 +525,12 @@ private:
             if (!known || !crossSide(sides[0], true, p.txTone, why) ||
                 !crossSide(sides[1], false, p.rxTone, why)) {
                 if (why.isEmpty())
-                    why = QStringLiteral("CrossMode \"%1\" is not a cross mode this radio knows").arg(cross);
+                    why = QStringLiteral("CrossMode \"%1\" is not a cross mode this radio knows")
+                              .arg(shownValue(cross));
                 return false;
             }
         } else {
-            why = QStringLiteral("Tone \"%1\" is not a tone mode this radio knows").arg(value("Tone"));
+            why = QStringLiteral("Tone \"%1\" is not a tone mode this radio knows").arg(shown("Tone"));
             return false;
         }
         return true;
@@ -425,12 +544,12 @@ private:
         else if (mode == NarrowFmMode)
             p.wideNarrow = Options::Narrow;
         else if (!mode.isEmpty()) {
-            why = QStringLiteral("Mode \"%1\" is not a mode of this radio (FM or NFM)").arg(p.mode);
+            why = QStringLiteral("Mode \"%1\" is not a mode of this radio (FM or NFM)").arg(shown("Mode"));
             return false;
         }
         const QString skip = value("Skip").toUpper();
         if (!skip.isEmpty() && skip != SkipMark) {
-            why = QStringLiteral("Skip \"%1\" is neither \"\" nor \"S\"").arg(value("Skip"));
+            why = QStringLiteral("Skip \"%1\" is neither \"\" nor \"S\"").arg(shown("Skip"));
             return false;
         }
         p.scanned = skip.isEmpty();
@@ -441,21 +560,18 @@ private:
     const CsvRecord& row_;
 };
 
-bool isBlankRecord(const CsvRecord& r) {
-    return std::all_of(r.fields.begin(), r.fields.end(),
-                       [](const QString& f) { return f.trimmed().isEmpty(); });
-}
-
 QString rowName(int location, int line) {
     return QStringLiteral("Location %1 (line %2)").arg(location).arg(line);
 }
 
-// "17-20, 25"
+// "17-20, 25"; past a few ranges, how many numbers are left unnamed.
 QString numberRanges(QList<qint64> numbers) {
+    constexpr qsizetype MaxRanges = 10;
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QStringList parts;
-    for (qsizetype i = 0; i < numbers.size();) {
+    qsizetype i = 0;
+    while (i < numbers.size() && parts.size() < MaxRanges) {
         qsizetype j = i;
         while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
             ++j;
@@ -463,7 +579,39 @@ QString numberRanges(QList<qint64> numbers) {
                          : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
         i = j + 1;
     }
+    if (i < numbers.size()) parts << QStringLiteral("... and %1 more").arg(numbers.size() - i);
     return parts.join(QStringLiteral(", "));
+}
+
+// The first line that is not blank, without its line end.
+QString firstLine(const QString& text) {
+    qsizetype begin = 0;
+    while (begin < text.size()) {
+        qsizetype end = begin;
+        while (end < text.size() && text[end] != QChar('\r') && text[end] != QChar('\n'))
+            ++end;
+        const QStringView line = QStringView(text).mid(begin, end - begin);
+        if (std::any_of(line.begin(), line.end(), [](QChar c) {
+                return !c.isSpace() && c != QChar(',') && c != QChar(';') && c != QChar(0xFEFF);
+            }))
+            return line.toString();
+        begin = end + 1;
+    }
+    return {};
+}
+
+// Whether a header line split at the separator names the two columns every plan needs.
+bool namesTheColumns(const QString& line, QChar separator) {
+    RecordReader reader(line, separator);
+    CsvRecord header;
+    if (!reader.next(header)) return false;
+    bool location = false, frequency = false;
+    for (const QString& f : header.fields) {
+        const QString name = f.trimmed();
+        location = location || name.compare(QLatin1String("Location"), Qt::CaseInsensitive) == 0;
+        frequency = frequency || name.compare(QLatin1String("Frequency"), Qt::CaseInsensitive) == 0;
+    }
+    return location && frequency;
 }
 
 // The band check of the editor's OK, as a reason instead of a warning.
@@ -511,50 +659,41 @@ void storePlan(const ChannelPlan& p, const ChannelRecord& replaced, Configuratio
 
 // --- CSV text -------------------------------------------------------------------------------
 
-QList<CsvRecord> parseRecords(const QString& text) {
+QChar findSeparator(const QString& text) {
+    QString line = firstLine(text);
+    if (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+    const QChar candidates[] = {QChar(','), QChar(';'), QChar('\t')};
+    for (QChar c : candidates)
+        if (namesTheColumns(line, c)) return c;
+    QChar most = candidates[0];
+    for (QChar c : candidates)
+        if (line.count(c) > line.count(most)) most = c;
+    return most;
+}
+
+QList<CsvRecord> parseRecords(const QString& text, QChar separator, QString* failure) {
     QList<CsvRecord> records;
-    CsvRecord record{{}, 1};
-    QString field;
-    int line = 1;
-    bool inQuotes = false;
-    bool pending = false; // read something since the last record ended
-    const qsizetype n = text.size();
-    const auto next = [&](qsizetype i) { return i + 1 < n ? text[i + 1] : QChar(); };
-    const auto endRecord = [&] {
-        record.fields << field;
-        field.clear();
+    RecordReader reader(text, separator);
+    for (CsvRecord record; reader.next(record);)
         records << record;
-        record = CsvRecord{{}, line};
-        pending = false;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        pending = true;
-        if (inQuotes) {
-            if (c == QChar('"') && next(i) == QChar('"')) {
-                field += text[++i];
-            } else if (c == QChar('"')) {
-                inQuotes = false;
-            } else {
-                if (c == QChar('\n') || (c == QChar('\r') && next(i) != QChar('\n'))) ++line;
-                field += c;
-            }
-        } else if (c == QChar('"') && field.trimmed().isEmpty()) {
-            field.clear(); // blanks before the opening quote are no part of the field
-            inQuotes = true;
-        } else if (c == QChar(',')) {
-            record.fields << field;
-            field.clear();
-        } else if (c == QChar('\r') || c == QChar('\n')) {
-            if (c == QChar('\r') && next(i) == QChar('\n')) ++i;
-            ++line;
-            endRecord();
-        } else {
-            field += c;
-        }
-    }
-    if (pending) endRecord();
+    if (failure) *failure = reader.failure();
+    if (!reader.failure().isEmpty()) records.clear();
     return records;
+}
+
+QString shownValue(const QString& value) {
+    constexpr qsizetype MaxShown = 40;
+    QString out;
+    for (qsizetype i = 0; i < value.size() && i < MaxShown; ++i) {
+        const QChar c = value[i];
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x") +
+                   QString::number(c.unicode(), 16).toUpper().rightJustified(2, QChar('0'));
+        else
+            out += c;
+    }
+    if (value.size() > MaxShown) out += QStringLiteral("...");
+    return out;
 }
 
 // --- export ---------------------------------------------------------------------------------
@@ -574,28 +713,50 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
 
 QStringList ImportResult::summary() const {
     if (!taken()) return {failure};
-    if (skipped.isEmpty() && notes.isEmpty()) return {};
+    if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty()) return {};
     QStringList out{imported == 1 ? QStringLiteral("1 channel imported.")
                                   : QStringLiteral("%1 channels imported.").arg(imported)};
     if (!skipped.isEmpty()) out << QStringLiteral("Rows left out:");
     for (const QString& s : skipped)
         out << QStringLiteral("  ") + s;
+    if (moreSkipped > 0)
+        out << (moreSkipped == 1 ? QStringLiteral("  ... and 1 more row left out")
+                                 : QStringLiteral("  ... and %1 more rows left out").arg(moreSkipped));
     if (!notes.isEmpty()) out << QStringLiteral("Notes:");
     for (const QString& s : notes)
         out << QStringLiteral("  ") + s;
+    if (!writeRefusal.isEmpty())
+        out << QStringLiteral("A write to the radio refuses the result:")
+            << QStringLiteral("  ") + writeRefusal;
     return out;
 }
 
 ImportResult apply(const QByteArray& data, ConfigurationRules& rules) {
+    return apply(QString::fromUtf8(data), rules);
+}
+
+ImportResult apply(const QString& data, ConfigurationRules& rules) {
     ImportResult result;
-    QString text = QString::fromUtf8(data);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    QList<CsvRecord> records = parseRecords(text);
-    records.removeIf(isBlankRecord);
-    const Columns columns(records.isEmpty() ? QStringList() : records.first().fields);
+    const QString text = data.startsWith(QChar(0xFEFF)) ? data.mid(1) : data;
+    const QChar separator = findSeparator(text);
+    RecordReader reader(text, separator);
+    CsvRecord header;
+    while (reader.next(header) && isBlankRecord(header)) {
+    }
+    if (!reader.failure().isEmpty()) {
+        result.failure = reader.failure();
+        return result;
+    }
+    const Columns columns(isBlankRecord(header) ? QStringList() : header.fields, separator);
     if (!columns.has(QStringLiteral("Location")) || !columns.has(QStringLiteral("Frequency"))) {
         result.failure = QStringLiteral(
             "This file is no channel list: its first line does not name the columns Location and Frequency.");
+        return result;
+    }
+    if (!columns.namedTwice().isEmpty()) {
+        result.failure = QStringLiteral("The first line names the column %1 twice; which one is meant cannot "
+                                        "be told, so nothing was imported.")
+                             .arg(shownValue(columns.namedTwice()));
         return result;
     }
 
@@ -604,15 +765,25 @@ ImportResult apply(const QByteArray& data, ConfigurationRules& rules) {
     std::array<std::optional<ChannelPlan>, ChannelCount> plans;
     QList<qint64> outside;
     qsizetype outsideAt = -1;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const CsvRecord& row = records[i];
+    bool anyRow = false;
+    for (CsvRecord row; reader.next(row);) {
+        if (isBlankRecord(row)) continue;
+        anyRow = true;
+        if (const auto nul = std::find_if(row.fields.cbegin(), row.fields.cend(),
+                                          [](const QString& f) { return f.contains(QChar(0)); });
+            nul != row.fields.cend()) {
+            result.skipped << QStringLiteral("Line %1: %2 holds a NUL character")
+                                  .arg(row.line)
+                                  .arg(columns.nameOf(nul - row.fields.cbegin()));
+            continue;
+        }
         const QString locationText = columns.value(row, QStringLiteral("Location"));
         bool ok = false;
         const qint64 location = locationText.toLongLong(&ok);
         if (!ok) {
             result.skipped << QStringLiteral("Line %1: Location \"%2\" is no channel number")
                                   .arg(row.line)
-                                  .arg(locationText);
+                                  .arg(shownValue(locationText));
             continue;
         }
         if (location < FirstLocation || location > LastLocation) {
@@ -648,6 +819,20 @@ ImportResult apply(const QByteArray& data, ConfigurationRules& rules) {
                      numberRanges(outside))
                 .arg(FirstLocation)
                 .arg(LastLocation);
+    if (!reader.failure().isEmpty()) {
+        result = ImportResult{};
+        result.failure = reader.failure();
+        return result;
+    }
+    // A plan of no rows would empty every channel.
+    if (!anyRow) {
+        result.failure = QStringLiteral("There are no channels in this file; nothing was imported.");
+        return result;
+    }
+    if (result.skipped.size() > MaxListedRows) {
+        result.moreSkipped = int(result.skipped.size() - MaxListedRows);
+        result.skipped.resize(MaxListedRows);
+    }
 
     // Everything the plan keeps is decided: now change the configuration.
     const QString priorityBefore = config.priorityChannel;
@@ -689,6 +874,8 @@ ImportResult apply(const QByteArray& data, ConfigurationRules& rules) {
     if (config.priorityChannel != priorityBefore)
         result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
+    // Kept for the dealer to mend, but never passed off as ready for a radio.
+    if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
     return result;
 }
 

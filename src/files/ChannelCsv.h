@@ -49,13 +49,32 @@ inline const QString ImportTitle = QStringLiteral("Import CSV");
 // rather than read into memory.
 inline constexpr qint64 MaxReadBytes = 4 << 20;
 
-// The records of CSV text: fields split at commas, records at CR LF, LF or CR; a field in double
-// quotes may hold commas, line ends and doubled quotes. line is where the record starts (1-based).
+// No channel list comes near these; text beyond them is refused rather than read on, so that any
+// input costs little time and memory.
+inline constexpr int MaxLines = 10000;
+inline constexpr int MaxFieldsPerRecord = 1000;
+// A quoted field may hold a few line ends (a comment); one that runs on is an unclosed quote.
+inline constexpr int MaxQuotedLines = 5;
+// Rows left out that an import lists one by one; the rest are counted.
+inline constexpr int MaxListedRows = 20;
+
+// The records of CSV text: fields split at the separator, records at CR LF, LF or CR; a field in
+// double quotes may hold separators, a few line ends and doubled quotes. line is where the record
+// starts (1-based).
 struct CsvRecord {
     QStringList fields;
     int line = 0;
 };
-QList<CsvRecord> parseRecords(const QString& text);
+// The separator a table's header line uses: a comma, a semicolon or a TAB (spreadsheets in many
+// countries save with semicolons, a copied table comes with TABs). The one that splits the first
+// line into the columns Location and Frequency, else the one the line holds most of, else a comma.
+QChar findSeparator(const QString& text);
+// All records. A quote left open (to the end of the text or over more than MaxQuotedLines lines),
+// more than MaxLines lines or a record of more than MaxFieldsPerRecord fields give no records
+// and the reason in *failure (empty when the text was read).
+QList<CsvRecord> parseRecords(const QString& text, QChar separator = QChar(','), QString* failure = nullptr);
+// A value from a file as a message shows it: control characters as \xNN, cut to a readable length.
+QString shownValue(const QString& value);
 
 // The export of channels 1..16 that are not empty: the header and one row each, CR LF line ends.
 QByteArray bytes(const RadioConfig& config);
@@ -67,16 +86,25 @@ struct ImportResult {
     QString failure;     // why the file was not taken at all; empty when it was
     int imported = 0;    // rows stored as channels
     QStringList skipped; // one line per row left out (rows outside 1..16 share one), with the reason
+    int moreSkipped = 0; // rows left out beyond the first MaxListedRows lines of skipped
     QStringList notes;   // rows stored with a change, and what the plan could not say
+    // The message of the write's check that refuses the result (an empty scan list with scanning
+    // on, a priority channel gone from it...); empty when a write would take it.
+    QString writeRefusal;
 
     bool taken() const { return failure.isEmpty(); }
-    bool clean() const { return taken() && skipped.isEmpty(); }
+    bool clean() const { return taken() && skipped.isEmpty() && writeRefusal.isEmpty(); }
     // Every line worth telling, the skipped rows first; empty after a clean import without notes.
     QStringList summary() const;
 };
 
-// Applies a plan to the configuration through the rules, without any message.
+// Applies a plan to the configuration through the rules, without any message. The text may be
+// separated by commas, semicolons or TABs (findSeparator); with semicolons or TABs a number may
+// have a decimal comma ("446,006250"). A text that cannot be read as a table, that names a column
+// twice, or that has a header and no channel rows is not taken, and nothing changes.
 ImportResult apply(const QByteArray& data, ConfigurationRules& rules);
+// The same for text already decoded (a table pasted from the clipboard).
+ImportResult apply(const QString& text, ConfigurationRules& rules);
 // The same for a file on disk; a file that cannot be read is not taken.
 ImportResult import(const QString& path, ConfigurationRules& rules);
 

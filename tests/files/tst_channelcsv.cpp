@@ -5,6 +5,7 @@
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/RadioReadout.h"
+#include "link/RadioTransfer.h"
 #include "model/ConfigurationRules.h"
 #include "model/TextRules.h"
 
@@ -103,19 +104,49 @@ private slots:
         QTest::newRow("quote inside an unquoted field is text")
             << "5\"x,y\n"
             << QList<QStringList>{{"5\"x", "y"}} << QList<int>{1};
-        QTest::newRow("unclosed quote runs to the end")
-            << "a,\"b,c\nd" << QList<QStringList>{{"a", "b,c\nd"}} << QList<int>{1};
+        QTest::newRow("semicolons, the comma is text")
+            << "a;\"b;c\";446,5\n"
+            << QList<QStringList>{{"a", "b;c", "446,5"}} << QList<int>{1};
+        QTest::newRow("TABs") << "a\t\tb\r\n" << QList<QStringList>{{"a", "", "b"}} << QList<int>{1};
+        QTest::newRow("a quote over five lines is still a field")
+            << "\"1\n2\n3\n4\n5\",x\n"
+            << QList<QStringList>{{"1\n2\n3\n4\n5", "x"}} << QList<int>{1};
     }
     void records() {
         QFETCH(QString, text);
         QFETCH(QList<QStringList>, fields);
         QFETCH(QList<int>, lines);
-        const QList<Csv::CsvRecord> records = Csv::parseRecords(text);
+        const QChar separator = text.contains(QChar(';'))    ? QChar(';')
+                                : text.contains(QChar('\t')) ? QChar('\t')
+                                                             : QChar(',');
+        QString failure;
+        const QList<Csv::CsvRecord> records = Csv::parseRecords(text, separator, &failure);
+        QCOMPARE(failure, QString());
         QCOMPARE(records.size(), fields.size());
         for (qsizetype i = 0; i < records.size(); ++i) {
             QCOMPARE(records[i].fields, fields[i]);
             QCOMPARE(records[i].line, lines[i]);
         }
+    }
+
+    // The separator comes from the line that names the columns, wherever the others occur.
+    void separator_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("comma") << "Location,Frequency,Comment\n1,446,\"a;b\"\n"
+                               << ",";
+        QTest::newRow("semicolon, decimal commas below") << "Location;Name;Frequency\r\n1;x;446,006250\r\n"
+                                                         << ";";
+        QTest::newRow("TAB after blank lines") << QStringLiteral("\r\n\n\uFEFFLocation\tFrequency\n") << "\t";
+        QTest::newRow("no such header: the most frequent") << "a;b;c,d\n"
+                                                           << ";";
+        QTest::newRow("nothing at all") << ""
+                                        << ",";
+    }
+    void separator() {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QCOMPARE(QString(Csv::findSeparator(text)), separator);
     }
 
     // One channel's row from Frequency to Skip: the simplest tone mode that says exactly what the
@@ -422,6 +453,9 @@ private slots:
         QTest::newRow("duplex") << row("dup,0.000000,")
                                 << at + "Duplex \"dup\" is none of \"\", \"+\", \"-\", \"split\", \"off\"";
         QTest::newRow("offset") << row("+,five,") << at + "Offset \"five\" is no frequency in MHz";
+        QTest::newRow("+ without offset") << row("+,,") << at + "Duplex \"+\" needs an Offset";
+        QTest::newRow("- without offset") << row("-, ,") << at + "Duplex \"-\" needs an Offset";
+        QTest::newRow("split without offset") << row("split,,") << at + "Duplex \"split\" needs an Offset";
         QTest::newRow("no transmit frequency left")
             << row("-,410.000000,")
             << at + "Duplex \"-\" with Offset 410.000000 leaves no transmit frequency";
@@ -447,6 +481,15 @@ private slots:
                                           << "Line 2: Location \"99999999999999999999\" is no channel number";
         QTest::newRow("location 17") << QByteArray("17,,410")
                                      << "Location 17: this radio has channels 1 to 16 only";
+        QTest::newRow("NUL in a field the import reads")
+            << QByteArray("2,,410\0,,,,,,,,,,,,,,,,,,", 24) << "Line 2: Frequency holds a NUL character";
+        QTest::newRow("NUL in a field it does not read")
+            << QByteArray("2,\0,410,,,,,,,,,,,,,,,,,,", 24) << "Line 2: Name holds a NUL character";
+        QTest::newRow("NUL beyond the header")
+            << QByteArray("2,,410,,,,,,,,,,,,,,,,,,,\0", 26) << "Line 2: field 22 holds a NUL character";
+        QTest::newRow("long value cut, control characters shown")
+            << QByteArray("2,,\x1B[2J") + QByteArray(60, '9')
+            << at + "Frequency \"\\x1B[2J999999999999999999999999999999999999...\" is no frequency in MHz";
     }
     void refusedRow() {
         QFETCH(QByteArray, row);
@@ -480,6 +523,16 @@ private slots:
             << QByteArray("Location,Frequency\n4,410.\n") << QStringList{"410.", "410.", "OFF", "OFF"};
         QTest::newRow("finer than 10 Hz") << QByteArray("Location,Frequency\n4,410.5000001\n")
                                           << QStringList{"410.5", "410.5", "OFF", "OFF"};
+        QTest::newRow("semicolons and decimal commas")
+            << QByteArray(
+                   "Location;Frequency;Duplex;Offset;Tone;rToneFreq\r\n4;410,500000;+;1,000000;Tone;88,5\r\n")
+            << QStringList{"410.5", "411.5", "OFF", "88.5"};
+        QTest::newRow("TABs, quoted, decimal comma")
+            << QByteArray("\"Location\"\t\"Frequency\"\n\"4\"\t\"410,5\"\n")
+            << QStringList{"410.5", "410.5", "OFF", "OFF"};
+        QTest::newRow("a column named twice that the import does not read")
+            << QByteArray("Location,Frequency,Notes,Notes\n4,410.5,a,b\n")
+            << QStringList{"410.5", "410.5", "OFF", "OFF"};
     }
     void columnsByName() {
         QFETCH(QByteArray, csv);
@@ -533,6 +586,39 @@ private slots:
         QCOMPARE(s.config, expected); // channels 4, 6..16 keep their NULs, 17 its texts, 2 its label
     }
 
+    // A result the write would refuse is kept for the dealer to mend in the window, but is never
+    // reported as a clean import: the write's message ends the summary.
+    void resultTheWriteRefuses_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("scanning on, nothing left to scan")
+            << QByteArray("Location,Frequency,Skip\n1,411,S\n")
+            << "The scan function has been started up already. Please choose the scan channel!";
+        QTest::newRow("priority channel gone from the scan list")
+            << QByteArray("Location,Frequency,Skip\n1,411,\n2,412,S\n")
+            << "Please choose the priority channel!";
+    }
+    void resultTheWriteRefuses() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, refusal);
+        Setup s;
+        s.rules.newConfiguration();
+        s.rules.setChannelScan(1);
+        s.enter(2, "402", "OFF", "402", "OFF");
+        s.rules.setScanFlag(2, 1);
+        s.rules.setPriorityScan(1);
+        s.rules.setPriorityChannelText(QStringLiteral("CH02"));
+        QVERIFY(!checkBeforeWrite(s.config));
+        const Csv::ImportResult result = s.import(csv);
+        QVERIFY(result.taken());
+        QVERIFY(result.skipped.isEmpty());
+        QCOMPARE(result.writeRefusal, refusal);
+        QVERIFY(!result.clean());
+        QCOMPARE(result.summary().mid(result.summary().size() - 2),
+                 (QStringList{"A write to the radio refuses the result:", "  " + refusal}));
+        QCOMPARE(texts(s.config.record(1)).first(), QStringLiteral("411."));
+    }
+
     // A scan list from a plan is kept while channel scan is off, ready for when it is switched on.
     void scanFlagsWhileScanIsOff() {
         Setup s;
@@ -544,26 +630,81 @@ private slots:
         QCOMPARE(s.config.scanFlag(2), 0);
     }
 
-    // A file that is no channel list changes nothing and says why.
-    void notAChannelList_data() {
+    // Data that is no channel list, or that no import can tell the meaning of, changes nothing
+    // and says why.
+    void notTaken_data() {
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("blank lines") << QByteArray("\r\n , ,\r\n\n");
-        QTest::newRow("no Frequency column") << QByteArray("Location,Name\n1,A\n");
-        QTest::newRow("a transceiver file") << TransceiverFile::bytes(RadioConfig());
-        QTest::newRow("binary") << QByteArray("\x00\xFF\"\x01,\r\x80", 7);
+        QTest::addColumn<QString>("failure");
+        const QString noList = QStringLiteral(
+            "This file is no channel list: its first line does not name the columns Location and Frequency.");
+        const QByteArray head = "Location,Frequency,Comment\r\n";
+        QTest::newRow("empty") << QByteArray() << noList;
+        QTest::newRow("blank lines") << QByteArray("\r\n , ,\r\n\n") << noList;
+        QTest::newRow("no Frequency column") << QByteArray("Location,Name\n1,A\n") << noList;
+        QTest::newRow("a transceiver file") << TransceiverFile::bytes(RadioConfig()) << noList;
+        QTest::newRow("binary") << QByteArray("\x00\xFF\"\x01,\r\x80", 7) << noList;
+        QTest::newRow("the header alone")
+            << head << QStringLiteral("There are no channels in this file; nothing was imported.");
+        QTest::newRow("the header and blank rows")
+            << head + "\r\n,,\r\n  \r\n"
+            << QStringLiteral("There are no channels in this file; nothing was imported.");
+        QTest::newRow("a quote never closed swallows the rows after it")
+            << head + "1,401,\"note\r\n2,402,\r\n3,403,\r\n"
+            << QStringLiteral("Line 2 opens a quote that is never closed; nothing was imported.");
+        QTest::newRow("a quote running over six lines")
+            << head + "1,401,ok\r\n2,402,\"a\r\nb\r\nc\r\nd\r\ne\r\nf\",\r\n"
+            << QStringLiteral(
+                   "Line 3 opens a quote that is not closed within 5 lines; nothing was imported.");
+        QTest::newRow("an unclosed quote in the header")
+            << QByteArray("Location,\"Frequency\n1,401\n")
+            << QStringLiteral("Line 1 opens a quote that is never closed; nothing was imported.");
+        QTest::newRow("Frequency named twice")
+            << QByteArray("Location,Frequency,Duplex,frequency \n1,401,,402\n")
+            << QStringLiteral("The first line names the column frequency twice; which one is meant cannot "
+                              "be told, so nothing was imported.");
+        QTest::newRow("two million rows of one character")
+            << head + QByteArray("1\n").repeated(2'000'000)
+            << QStringLiteral("This file has more than 10000 lines, more than any channel list; nothing was "
+                              "imported.");
+        QTest::newRow("a row of a million fields")
+            << head + "1,401" + QByteArray(1'000'000, ',')
+            << QStringLiteral("Line 2 has more than 1000 fields, more than any channel list; nothing was "
+                              "imported.");
     }
-    void notAChannelList() {
+    void notTaken() {
         QFETCH(QByteArray, data);
+        QFETCH(QString, failure);
         Setup s;
         s.enter(1, "401", "OFF", "401", "OFF");
         const RadioConfig before = s.config;
         const Csv::ImportResult result = s.import(data);
         QVERIFY(!result.taken());
-        QCOMPARE(result.summary(),
-                 QStringList{"This file is no channel list: its first line does not name the "
-                             "columns Location and Frequency."});
+        QCOMPARE(result.summary(), QStringList{failure});
         QCOMPARE(s.config, before);
+    }
+
+    // Thousands of refused rows: the first few are listed, the rest counted, in a few lines.
+    void longListsAreCut() {
+        QByteArray csv = "Location,Frequency\n";
+        for (int i = 0; i < 25; ++i)
+            csv += "x,401\n";
+        for (int location = 17; location < 2000; location += 2)
+            csv += QByteArray::number(location) + ",401\n";
+        csv += "1,401\n";
+        Setup s;
+        const Csv::ImportResult result = s.import(csv);
+        QCOMPARE(result.imported, 1);
+        QCOMPARE(result.skipped.size(), Csv::MaxListedRows);
+        QCOMPARE(result.moreSkipped, 6); // 5 more bad locations, and the line for 17..1999
+        QCOMPARE(result.skipped.first(), QStringLiteral("Line 2: Location \"x\" is no channel number"));
+        const QStringList summary = result.summary();
+        QCOMPARE(summary.last(), QStringLiteral("  ... and 6 more rows left out"));
+
+        Setup t;
+        const Csv::ImportResult outside = t.import("Location,Frequency\n" + csv.mid(csv.indexOf("17,")));
+        QCOMPARE(outside.skipped,
+                 QStringList{"Locations 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, ... and 982 more: this "
+                             "radio has channels 1 to 16 only"});
     }
 
     void unreadableFiles() {
