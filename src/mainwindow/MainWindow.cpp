@@ -1105,7 +1105,33 @@ void MainWindow::onMoveDown() {
     state_.moveRow(1);
     returnToList();
 }
-void MainWindow::onCopyChannels() {}
-void MainWindow::onPasteChannels() {}
+// The selected channels as the CSV exchange writes them: CSV for programs that take it, TAB-separated
+// text for spreadsheets, and the tool's own format, which keeps busy lock and shift as well.
+void MainWindow::onCopyChannels() {
+    QList<int> records;
+    for (int row : state_.selectedRows())
+        records << state_.recordOfRow(row);
+    if (records.isEmpty()) return;
+    const RadioConfig& config = state_.config();
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/csv"), ChannelCsv::copiedText(config, records, QChar(',')).toUtf8());
+    data->setText(ChannelCsv::copiedText(config, records, QChar('\t')));
+    data->setData(ChannelCsv::ClipboardMimeType,
+                  ChannelCsv::copiedText(config, records, QChar(','), true).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::onPasteChannels() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QString text;
+    if (data && data->hasFormat(ChannelCsv::ClipboardMimeType))
+        text = QString::fromUtf8(data->data(ChannelCsv::ClipboardMimeType));
+    else if (data && data->hasFormat(QStringLiteral("text/csv")))
+        text = QString::fromUtf8(data->data(QStringLiteral("text/csv")));
+    else if (data)
+        text = data->text();
+    ChannelCsv::pasteCommand(prompts_, state_, text);
+    returnToList();
+}
 
 } // namespace mv627

@@ -2,7 +2,8 @@
 
 namespace mv627 {
 
-void ConfigurationHistory::record(const QString& name, ConfigurationSnapshot before, ConfigurationSnapshot after) {
+void ConfigurationHistory::record(const QString& name, ConfigurationSnapshot before,
+                                  ConfigurationSnapshot after) {
     steps_.resize(done_);
     steps_.push_back({name, std::move(before), std::move(after)});
     done_ = steps_.size();

@@ -35,8 +35,8 @@ struct ConfigurationSnapshot {
     std::array<ListRow, ChannelCount> rows;
     EditorContents editor;
     bool editorOpen = false;
-    int selectedRow = 0;         // the row the editor edits, 0 for none
-    QList<int> selectedRows;     // every selected row of the list, 1..16
+    int selectedRow = 0;     // the row the editor edits, 0 for none
+    QList<int> selectedRows; // every selected row of the list, 1..16
 
     bool operator==(const ConfigurationSnapshot&) const = default;
 };

@@ -341,6 +341,21 @@ void MainWindowState::setEditorShift(bool on) {
     editor_.shift = on;
 }
 
+void MainWindowState::showStoredRows(const QList<int>& rows) {
+    Batch b(*this);
+    for (int row : rows) {
+        if (row < 1 || row > ChannelCount) continue;
+        const ChannelRecord& rec = config_.record(recordOfRow(row));
+        if (rec.isEmpty())
+            writeRow(row, ClearedCells);
+        else
+            writeRow(row, {valueInForm(rec.rxFreq(), NumberForm::FHash0_00000),
+                           valueInForm(rec.txFreq(), NumberForm::FHash0_00000), okToneCell(rec.rxTone()),
+                           okToneCell(rec.txTone()), paddedTo(rec.busyLock(), 4), paddedTo(rec.shift(), 4)});
+    }
+    if (!rows.isEmpty()) closeEditor();
+}
+
 void MainWindowState::pressOk() {
     Batch b(*this, QStringLiteral("Edit %1").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;

@@ -116,6 +116,9 @@ public:
     void showReadResult();
     // Rows 1..16 in Open's cell forms and the normal channels.
     void showOpenedFile();
+    // Rows (1..16 of the view shown) whose records were stored through the editor's OK from
+    // outside (Paste): in OK's cell forms, an emptied one in Delete's; the editor closes.
+    void showStoredRows(const QList<int>& rows);
     // Fields of config() were set directly: show them.
     void notifyChanged();
 

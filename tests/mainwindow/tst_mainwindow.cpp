@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -713,6 +714,65 @@ private slots:
         QCOMPARE(list()->currentItem(), list()->topLevelItem(1));
         QTest::keyClick(list(), Qt::Key_Down);
         QCOMPARE(f().state().selectedRow(), 3);
+    }
+
+    // Ctrl+C and Ctrl+V in the list copy channels, in the test channels too; the clipboard holds
+    // CSV, TAB-separated text for a spreadsheet, and the tool's own format.
+    void copyAndPasteChannels_data() {
+        QTest::addColumn<bool>("testView");
+        QTest::newRow("normal channels") << false;
+        QTest::newRow("test channels") << true;
+    }
+    void copyAndPasteChannels() {
+        QFETCH(bool, testView);
+        QApplication::setActiveWindow(form_.get());
+        if (testView) button("Command4")->click();
+        const int base = testView ? ChannelCount : 0;
+        pickRow(1);
+        QTest::keyClicks(box("Combo15"), QStringLiteral("410.125"));
+        QTest::keyClicks(box("Combo16"), QStringLiteral("415"));
+        check("Check6")->click();
+        button("Command2")->click();
+        QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier); // CH01 and the empty CH02
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasFormat(QStringLiteral("text/csv")));
+        QVERIFY(copied->text().startsWith(QStringLiteral("Location\tName\tFrequency\t")));
+        QCOMPARE(copied->text().count(QStringLiteral("\r\n")), 3);
+
+        pickRow(4);
+        QTest::keyClick(list(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(prompts_->messages.isEmpty());
+        const RadioConfig& c = f().state().config();
+        QCOMPARE(c.record(base + 4).rxFreq(), c.record(base + 1).rxFreq());
+        QCOMPARE(c.record(base + 4).txFreq(), c.record(base + 1).txFreq());
+        QCOMPARE(c.record(base + 4).busyLock(), FlagYes);
+        QVERIFY(c.record(base + 5).isEmpty());
+        QCOMPARE(cells(4)[1], QStringLiteral("410.12500"));
+        QCOMPARE(f().state().view(), testView ? ChannelView::Test : ChannelView::Normal);
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(),
+                 testView ? QStringLiteral("Undo Paste on test CH04") : QStringLiteral("Undo Paste on CH04"));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(f().state().config().record(base + 4).isEmpty());
+    }
+
+    // Text that is no channel list changes nothing and says so; the list's context menu holds
+    // the channel commands.
+    void pasteOfOtherText() {
+        QApplication::setActiveWindow(form_.get());
+        pickRow(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
+        QTest::keyClick(list(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].title, QStringLiteral("Paste channels"));
+        QVERIFY(prompts_->messages[0].text.startsWith(QStringLiteral("The clipboard holds no channels")));
+        QCOMPARE(f().state().config(), RadioConfig());
+        QVERIFY(!find<QAction>(QStringLiteral("editUndo"))->isEnabled());
+        QStringList context;
+        for (QAction* a : list()->actions())
+            context << a->text();
+        QCOMPARE(context,
+                 (QStringList{"Copy channels", "Paste channels", "Delete channels", "Move up", "Move down"}));
     }
 };
 

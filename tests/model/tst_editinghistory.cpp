@@ -123,21 +123,36 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("keeps"); // the change is what is kept (New, Read)
-        QTest::newRow("OK") << "OK" << "Edit CH04" << false;
-        QTest::newRow("OK of a test channel") << "OK test" << "Edit test CH02" << false;
-        QTest::newRow("Delete") << "Delete" << "Delete CH03" << false;
-        QTest::newRow("a picker") << "picker" << "Squelch Level" << false;
-        QTest::newRow("a check box") << "check box" << "Beep off" << false;
-        QTest::newRow("a scan-list tick") << "scan tick" << "No scan CH03" << false;
-        QTest::newRow("channel scan") << "channel scan" << "Channel scan off" << false;
-        QTest::newRow("priority scan") << "priority scan" << "Priority scan off" << false;
-        QTest::newRow("revert channel") << "revert" << "Revert CHL" << false;
-        QTest::newRow("priority channel") << "priority channel" << "Priority Scan CHL" << false;
-        QTest::newRow("band change") << "band" << "Band change" << false;
-        QTest::newRow("New") << "New" << "New" << true;
-        QTest::newRow("several channels deleted") << "several" << "Delete CH01-CH03" << false;
-        QTest::newRow("move") << "move" << "Move CH03 down" << false;
-        QTest::newRow("a command's change") << "outside" << "Read from radio" << true;
+        QTest::newRow("OK") << "OK"
+                            << "Edit CH04" << false;
+        QTest::newRow("OK of a test channel") << "OK test"
+                                              << "Edit test CH02" << false;
+        QTest::newRow("Delete") << "Delete"
+                                << "Delete CH03" << false;
+        QTest::newRow("a picker") << "picker"
+                                  << "Squelch Level" << false;
+        QTest::newRow("a check box") << "check box"
+                                     << "Beep off" << false;
+        QTest::newRow("a scan-list tick") << "scan tick"
+                                          << "No scan CH03" << false;
+        QTest::newRow("channel scan") << "channel scan"
+                                      << "Channel scan off" << false;
+        QTest::newRow("priority scan") << "priority scan"
+                                       << "Priority scan off" << false;
+        QTest::newRow("revert channel") << "revert"
+                                        << "Revert CHL" << false;
+        QTest::newRow("priority channel") << "priority channel"
+                                          << "Priority Scan CHL" << false;
+        QTest::newRow("band change") << "band"
+                                     << "Band change" << false;
+        QTest::newRow("New") << "New"
+                             << "New" << true;
+        QTest::newRow("several channels deleted") << "several"
+                                                  << "Delete CH01-CH03" << false;
+        QTest::newRow("move") << "move"
+                              << "Move CH03 down" << false;
+        QTest::newRow("a command's change") << "outside"
+                                            << "Read from radio" << true;
     }
     void everyChangeIsOneStep() {
         QFETCH(QString, action);
@@ -280,7 +295,8 @@ private slots:
         }
         // A deleted channel leaves the scan list, and the priority channel with it.
         QCOMPARE(s.config().scanFlag(3), rows.contains(3) ? 0 : 1);
-        QCOMPARE(s.config().priorityChannel, rows.contains(3) ? QStringLiteral("OFF") : QStringLiteral("CH03"));
+        QCOMPARE(s.config().priorityChannel,
+                 rows.contains(3) ? QStringLiteral("OFF") : QStringLiteral("CH03"));
         QCOMPARE(s.undoName(), name);
     }
 
@@ -300,7 +316,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("direction");
         QTest::addColumn<bool>("moved");
-        QTest::addColumn<QList<int>>("flags");    // ticked channels after the move
+        QTest::addColumn<QList<int>>("flags"); // ticked channels after the move
         QTest::addColumn<QString>("priority");
         QTest::newRow("CH03 up") << 3 << -1 << true << QList<int>{2, 3} << "CH02";
         QTest::newRow("CH03 down") << 3 << 1 << true << QList<int>{2, 4} << "CH04";
@@ -369,7 +385,8 @@ private slots:
         const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
                   cancel = int(Prompts::Answer::Cancel);
         QTest::newRow("untouched") << "" << false << cancel << false << true << "410.004  ";
-        QTest::newRow("same text with blanks") << " 410.004 " << false << cancel << false << true << "410.004  ";
+        QTest::newRow("same text with blanks")
+            << " 410.004 " << false << cancel << false << true << "410.004  ";
         QTest::newRow("typed, store") << "415" << false << save << true << true << "415.     ";
         QTest::newRow("typed, drop") << "415" << false << discard << true << true << "410.004  ";
         QTest::newRow("typed, stay") << "415" << false << cancel << true << false << "410.004  ";
@@ -401,7 +418,8 @@ private slots:
         }
         // "ticked, store": OK's raster correction makes 410.004 410.005.
         QCOMPARE(s.config().record(4).rxFreq(), stored);
-        QCOMPARE(s.config().record(4).busyLock() == FlagYes, busyLock && answer == int(Prompts::Answer::Save));
+        QCOMPARE(s.config().record(4).busyLock() == FlagYes,
+                 busyLock && answer == int(Prompts::Answer::Save));
         // Staying keeps the typing; leaving with Discard keeps it too until the next row is picked.
         if (!leaves) QCOMPARE(s.editor().rxFreq, typed);
     }
