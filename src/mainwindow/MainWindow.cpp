@@ -756,7 +756,11 @@ bool MainWindow::listEventFiltered(QObject* watched, QEvent* event) {
             target = channelList_->indexOfTopLevelItem(item) + 1;
     } else if (watched == channelList_ && event->type() == QEvent::KeyPress &&
                movesCurrentRow(static_cast<QKeyEvent*>(event))) {
-        target = -1;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool atTop = state_.selectedRow() == 1, atEnd = state_.selectedRow() == ChannelCount;
+        const bool stays = ((key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_PageUp) && atTop) ||
+                           ((key == Qt::Key_Down || key == Qt::Key_End || key == Qt::Key_PageDown) && atEnd);
+        target = stays ? 0 : -1;
     }
     if (target == 0 || target == state_.selectedRow()) return false;
     // Typing is never dropped without a word: store it, drop it, or stay on the row.

@@ -78,22 +78,24 @@ void MainWindowState::notifyChanged() {
 // --- undo and redo ------------------------------------------------------------------------
 
 void MainWindowState::beginBatch(const QString& stepName) {
-    if (depth_++ == 0) {
+    if (depth_++ == 0 && !inStep_) {
         stepStart_ = snapshot();
-        stepName_ = stepName;
-    } else if (stepName_.isEmpty()) {
         stepName_ = stepName;
     }
 }
 
 void MainWindowState::endBatch() {
     if (--depth_ != 0) return;
+    if (!inStep_) recordStep();
+    emit changed();
+}
+
+void MainWindowState::recordStep() {
     // Only what changes the configuration is a step; picking rows and typing are not.
     if (!stepName_.isEmpty() && (config_ != stepStart_.config || rules_.state() != stepStart_.rules))
         history_.record(stepName_, std::move(stepStart_), snapshot());
     stepStart_ = {};
     stepName_.clear();
-    emit changed();
 }
 
 ConfigurationSnapshot MainWindowState::snapshot() const {
@@ -112,8 +114,18 @@ void MainWindowState::restore(const ConfigurationSnapshot& s) {
 }
 
 void MainWindowState::runAsStep(const QString& name, const std::function<void()>& change) {
-    Batch b(*this, name);
+    if (inStep_ || depth_ > 0) { // part of the change that runs
+        change();
+        return;
+    }
+    // The window keeps showing what the command does meanwhile (a read takes half a minute).
+    inStep_ = true;
+    stepStart_ = snapshot();
+    stepName_ = name;
     change();
+    inStep_ = false;
+    recordStep();
+    emit changed();
 }
 
 void MainWindowState::undo() {

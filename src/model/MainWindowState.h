@@ -164,6 +164,7 @@ private:
 
     void beginBatch(const QString& stepName);
     void endBatch();
+    void recordStep();
     ConfigurationSnapshot snapshot() const;
     void restore(const ConfigurationSnapshot& s);
     EditorContents editorContentsOf(int record) const;
@@ -182,7 +183,8 @@ private:
     int selectedRow_ = 0;
     QList<int> selectedRows_;
     int depth_ = 0;
-    QString stepName_;                // of the batch that runs
+    bool inStep_ = false;             // runAsStep() runs
+    QString stepName_;                // of the batch or step that runs
     ConfigurationSnapshot stepStart_; // as the batch that runs found it
     ConfigurationHistory history_;
 };

@@ -50,7 +50,8 @@ bool sameChannel(const ChannelRecord& a, const ChannelRecord& b) {
            a.shift() == b.shift();
 }
 
-const QString SpreadsheetHeader = QStringLiteral("Frequency\tLocation\tDuplex\tOffset\tTone\trToneFreq\tSkip\n");
+const QString SpreadsheetHeader =
+    QStringLiteral("Frequency\tLocation\tDuplex\tOffset\tTone\trToneFreq\tSkip\n");
 
 } // namespace
 
@@ -68,7 +69,8 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("2") + QString(Csv::columns().size() - 1, QChar(',')));
         const QString tabs = Csv::copiedText(s.state.config(), {1}, QChar('\t'));
         QCOMPARE(tabs.section(QStringLiteral("\r\n"), 1, 1).split(QChar('\t')).size(), Csv::columns().size());
-        QVERIFY(Csv::copiedText(s.state.config(), {1}, QChar(','), true).contains(QStringLiteral(",Yes,Yes\r\n")));
+        QVERIFY(Csv::copiedText(s.state.config(), {1}, QChar(','), true)
+                    .contains(QStringLiteral(",Yes,Yes\r\n")));
     }
 
     // Copying CH01 and pasting onto CH03 gives CH03 what CH01 has, down to the blocks sent to
@@ -121,10 +123,11 @@ private slots:
         QTest::addColumn<int>("last");
         QTest::addColumn<QStringList>("skipped");
         QTest::addColumn<QList<int>>("filled"); // records holding a pasted channel afterwards
-        QTest::newRow("at CH14") << 14 << 16
-                                 << QStringList{"Line 3 (for CH15): 450 MHz is outside the radio band 400-420MHz",
-                                                "Lines 5-6: past CH16, the last channel"}
-                                 << QList<int>{14, 16};
+        QTest::newRow("at CH14")
+            << 14 << 16
+            << QStringList{"Line 3 (for CH15): 450 MHz is outside the radio band 400-420MHz",
+                           "Lines 5-6: past CH16, the last channel"}
+            << QList<int>{14, 16};
         QTest::newRow("test channels at test CH15")
             << 31 << 32
             << QStringList{"Line 3 (for test CH16): 450 MHz is outside the radio band 400-420MHz",

@@ -244,6 +244,28 @@ private slots:
         QVERIFY(!s.hasUnsavedChanges());
     }
 
+    // A command's step (a read takes half a minute) shows its progress as it goes, and all it
+    // changes, the user's own actions it runs included, is one step.
+    void aCommandsStepShowsItsProgress() {
+        ScriptedPrompts prompts;
+        MainWindowState s(prompts);
+        int shown = 0;
+        connect(&s, &MainWindowState::changed, [&shown] { ++shown; });
+        s.runAsStep(QStringLiteral("Read from radio"), [&] {
+            s.rules().pickBand(5, BandPick::NoQuestionNoClearing);
+            s.pickRow(2);
+            s.setEditorText(EditorBox::RxFreq, QStringLiteral("430"));
+            s.pressOk();
+            QCOMPARE(shown, 3);
+            s.showReadResult();
+        });
+        QCOMPARE(shown, 5);
+        QCOMPARE(s.undoName(), QStringLiteral("Read from radio"));
+        s.undo();
+        QCOMPARE(s.config(), RadioConfig());
+        QVERIFY(!s.canUndo());
+    }
+
     // A band change also restores the band's position, so a pick of the old band asks again.
     void undoneBandChangeRestoresTheBandRule() {
         ScriptedPrompts prompts;
