@@ -707,8 +707,13 @@ void MainWindow::bindControls() {
         state_.deleteChannel();
         returnToList();
     });
-    connect(normalChannelsButton_, &QPushButton::clicked, &state_, &MainWindowState::showNormalChannels);
-    connect(testChannelsButton_, &QPushButton::clicked, &state_, &MainWindowState::showTestChannels);
+    // Switching the channel set closes the editor: typing is asked about first, as for a row.
+    connect(normalChannelsButton_, &QPushButton::clicked, this, [this] {
+        if (state_.settleEditor(prompts_)) state_.showNormalChannels();
+    });
+    connect(testChannelsButton_, &QPushButton::clicked, this, [this] {
+        if (state_.settleEditor(prompts_)) state_.showTestChannels();
+    });
 
     // Pickers are chosen from, never typed into.
     for (QComboBox* box :

@@ -696,6 +696,31 @@ private slots:
         QCOMPARE(prompts_->messages.size(), rowAfter == 2 ? 2 : 1);
     }
 
+    // Switching to the other channel set asks about typing too; staying keeps the view.
+    void switchingViewsAsksAboutTyping_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("store") << int(Prompts::Answer::Save) << true << "415.     ";
+        QTest::newRow("drop") << int(Prompts::Answer::Discard) << true << "410.     ";
+        QTest::newRow("stay") << int(Prompts::Answer::Cancel) << false << "410.     ";
+    }
+    void switchingViewsAsksAboutTyping() {
+        QFETCH(int, answer);
+        QFETCH(bool, switched);
+        QFETCH(QString, stored);
+        enterChannel(2, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(2);
+        box("Combo15")->lineEdit()->selectAll();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("415"));
+        prompts_->answers << Prompts::Answer(answer);
+        button("Command4")->click();
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(f().state().view(), switched ? ChannelView::Test : ChannelView::Normal);
+        QCOMPARE(f().state().config().record(2).rxFreq(), stored);
+        QCOMPARE(frame("Frame4")->isEnabled(), !switched);
+    }
+
     // The whole of it from the keyboard: Tab reaches the list, arrows pick, Enter stores, and the
     // focus comes back to the list for the next channel.
     void keyboardOnly() {
