@@ -395,6 +395,23 @@ private slots:
         QCOMPARE(s.config().priorityChannel, QStringLiteral("CH15"));
     }
 
+    // In the test channels the records 17..32 move; the scan list is not theirs.
+    void moveATestChannel() {
+        ScriptedPrompts prompts;
+        MainWindowState s(prompts);
+        setUp(s);
+        const RadioConfig before = s.config();
+        s.showTestChannels();
+        s.pickRow(1);
+        QVERIFY(s.moveRow(1));
+        QCOMPARE(s.config().record(18), before.record(17));
+        QCOMPARE(s.config().record(17), before.record(18));
+        QCOMPARE(s.config().scanList, before.scanList);
+        QCOMPARE(s.config().priorityChannel, before.priorityChannel);
+        QCOMPARE(s.config().record(1), before.record(1));
+        QCOMPARE(s.undoName(), QStringLiteral("Move test CH01 down"));
+    }
+
     // --- typing that OK has not stored --------------------------------------------------------
 
     void settleEditor_data() {
