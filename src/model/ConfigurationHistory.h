@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <vector>
+#include <deque>
 
 namespace mv627 {
 
@@ -63,8 +63,8 @@ private:
         QString name;
         ConfigurationSnapshot before, after;
     };
-    std::vector<Step> steps_;
-    std::size_t done_ = 0; // steps_[0 .. done_) are done, the rest undone
+    std::deque<Step> steps_; // no spare capacity: a step is some 17 KB
+    std::size_t done_ = 0;   // steps_[0 .. done_) are done, the rest undone
 };
 
 } // namespace mv627
