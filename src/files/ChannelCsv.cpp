@@ -382,6 +382,9 @@ struct ChannelPlan {
     bool scanned = true;
     QString wideNarrow; // empty: the row does not say
     QString mode;       // as the row wrote it
+    // Busy lock and shift where the text carries them (the tool's own clipboard); else they come
+    // from the channel the row replaces.
+    std::optional<bool> busyLock, shift;
 };
 
 using RowOutcome = std::variant<ChannelPlan, QString>; // the plan, or why the row is left out
@@ -639,8 +642,8 @@ void storePlan(const ChannelPlan& p, const ChannelRecord& replaced, Configuratio
     boxes.rxTone = toneBoxText(p.rxTone);
     boxes.txTone = p.transmits ? toneBoxText(p.txTone) : QString();
     const bool wasEmpty = replaced.isEmpty();
-    boxes.busyLock = !wasEmpty && isOn(replaced.busyLock());
-    boxes.shift = !wasEmpty && isOn(replaced.shift());
+    boxes.busyLock = p.busyLock.value_or(!wasEmpty && isOn(replaced.busyLock()));
+    boxes.shift = p.shift.value_or(!wasEmpty && isOn(replaced.shift()));
     rules.storeEditedChannel(p.location, boxes);
 
     const ChannelRecord& rec = rules.config().record(p.location);
@@ -926,6 +929,205 @@ void importCommand(Prompts& prompts, MainWindowState& state) {
     }
     prompts.message(lines.join(QChar('\n')), ImportTitle,
                     result.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning,
+                    Prompts::Buttons::Ok);
+}
+
+// --- channels on the clipboard -------------------------------------------------------------
+
+namespace {
+
+const QString BusyLockColumn = QStringLiteral("BusyLock");
+const QString ShiftColumn = QStringLiteral("Shift");
+
+// "CH03", or "test CH03" for record 19.
+QString recordName(int record) {
+    return record > ChannelCount ? QStringLiteral("test ") + channelName(record - ChannelCount)
+                                 : channelName(record);
+}
+
+QString lineRanges(const QList<qint64>& lines) {
+    return (lines.size() == 1 ? QStringLiteral("Line ") : QStringLiteral("Lines ")) + numberRanges(lines);
+}
+
+// A row that names no more than its place: an empty channel of a copied block.
+bool isEmptyChannelRow(const CsvRecord& row, const Columns& columns) {
+    return columns.value(row, QStringLiteral("Frequency")).isEmpty() &&
+           std::all_of(row.fields.begin(), row.fields.end(), [&](const QString& f) {
+               return f.trimmed().isEmpty() || f.trimmed() == columns.value(row, QStringLiteral("Location"));
+           });
+}
+
+std::optional<bool> flagColumn(const Columns& columns, const CsvRecord& row, const QString& name) {
+    if (!columns.has(name)) return std::nullopt;
+    return columns.value(row, name).compare(FlagYes.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString copiedText(const RadioConfig& config, const QList<int>& records, QChar separator, bool withFlags) {
+    QStringList header = columns();
+    if (withFlags) header << BusyLockColumn << ShiftColumn;
+    QList<QStringList> rows{header};
+    for (int r : records) {
+        if (r < 1 || r > RecordCount) continue;
+        QStringList row = exportRow(config, r).value_or(QStringList{QString::number(r)});
+        while (row.size() < columns().size())
+            row << QString();
+        if (withFlags && !config.record(r).isEmpty()) {
+            const ChannelRecord& rec = config.record(r);
+            row << (isOn(rec.busyLock()) ? QStringLiteral("Yes") : QStringLiteral("No"))
+                << (isOn(rec.shift()) ? QStringLiteral("Yes") : QStringLiteral("No"));
+        } else if (withFlags) {
+            row << QString() << QString();
+        }
+        rows << row;
+    }
+    QString out;
+    for (const QStringList& row : rows)
+        out += separator == QChar(',') ? QString::fromUtf8(csvLine(row))
+                                       : row.join(separator) + QStringLiteral("\r\n");
+    return out;
+}
+
+ImportResult paste(const QString& data, int firstRecord, int lastRecord, ConfigurationRules& rules,
+                   QList<int>* stored) {
+    ImportResult result;
+    if (data.size() > MaxReadBytes) {
+        result.failure =
+            QStringLiteral("The clipboard holds too much text for a channel list. Nothing was pasted.");
+        return result;
+    }
+    const QString text = data.startsWith(QChar(0xFEFF)) ? data.mid(1) : data;
+    const QChar separator = findSeparator(text);
+    QString failure;
+    QList<CsvRecord> rows = parseRecords(text, separator, &failure);
+    rows.removeIf(isBlankRecord);
+    if (!failure.isEmpty()) {
+        result.failure = failure;
+        return result;
+    }
+    const QString noChannels = QStringLiteral(
+        "The clipboard holds no channels: copy channels here, or rows of a channel table (with or "
+        "without its header line). Nothing was pasted.");
+    // A header of the common layout, else rows in the export's column order.
+    const Columns headed(rows.isEmpty() ? QStringList() : rows.first().fields, separator);
+    const bool hasHeader = headed.has(QStringLiteral("Location")) && headed.has(QStringLiteral("Frequency"));
+    const Columns columns = hasHeader ? headed : Columns(ChannelCsv::columns(), separator);
+    if (hasHeader) rows.removeFirst();
+    if (hasHeader && !columns.namedTwice().isEmpty()) {
+        result.failure = QStringLiteral("The first line names the column %1 twice; which one is meant cannot "
+                                        "be told, so nothing was pasted.")
+                             .arg(shownValue(columns.namedTwice()));
+        return result;
+    }
+    if (rows.isEmpty()) {
+        result.failure = noChannels;
+        return result;
+    }
+
+    // Row i goes to record firstRecord + i whatever its Location: a block keeps its shape, and
+    // a refused row leaves its channel as it is.
+    const Band& band = rules.editedBand();
+    std::vector<std::pair<int, std::optional<ChannelPlan>>> plans; // record, plan (none: empty it)
+    QList<qint64> past;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const CsvRecord& row = rows[i];
+        const int record = firstRecord + int(i);
+        if (record > lastRecord) {
+            past << row.line;
+            continue;
+        }
+        if (isEmptyChannelRow(row, columns)) {
+            plans.emplace_back(record, std::nullopt);
+            continue;
+        }
+        RowOutcome outcome = RowReader(columns, row).read(record);
+        if (auto* plan = std::get_if<ChannelPlan>(&outcome))
+            if (const QString why = outOfBand(*plan, band); !why.isEmpty()) outcome = why;
+        if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
+            plan->busyLock = flagColumn(columns, row, BusyLockColumn);
+            plan->shift = flagColumn(columns, row, ShiftColumn);
+            plans.emplace_back(record, *plan);
+        } else {
+            result.skipped << QStringLiteral("Line %1 (for %2): %3")
+                                  .arg(row.line)
+                                  .arg(recordName(record), std::get<QString>(outcome));
+        }
+    }
+    // Without a header, text of which no row reads as a channel is no channel list at all.
+    if (!hasHeader &&
+        std::none_of(plans.begin(), plans.end(), [](const auto& p) { return p.second.has_value(); })) {
+        result = ImportResult{};
+        result.failure = noChannels;
+        return result;
+    }
+    if (!past.isEmpty())
+        result.skipped
+            << QStringLiteral("%1: past %2, the last channel").arg(lineRanges(past), recordName(lastRecord));
+    if (result.skipped.size() > MaxListedRows) {
+        result.moreSkipped = int(result.skipped.size() - MaxListedRows);
+        result.skipped.resize(MaxListedRows);
+    }
+
+    RadioConfig& config = rules.config();
+    const QString priorityBefore = config.priorityChannel;
+    QStringList modes;
+    for (const auto& [record, plan] : plans) {
+        const bool scanList = record <= ScanFlagCount;
+        if (!plan) {
+            if (scanList) rules.setScanFlag(record, 0);
+            config.record(record).clear();
+        } else {
+            storePlan(*plan, config.record(record), rules, result.notes);
+            ++result.imported;
+            if (scanList) rules.setScanFlag(record, plan->scanned ? 1 : 0);
+            if (!plan->wideNarrow.isEmpty() && plan->wideNarrow != config.wideNarrow &&
+                !modes.contains(plan->mode))
+                modes << plan->mode;
+        }
+        if (stored) *stored << record;
+    }
+    // Pasting channels does not change a setting of the whole radio.
+    if (!modes.isEmpty())
+        result.notes << QStringLiteral(
+                            "Mode %1: Wide/Narrow is one setting for the whole radio and stays \"%2\"")
+                            .arg(modes.join(QStringLiteral(", ")), config.wideNarrow);
+    if (config.priorityChannel != priorityBefore)
+        result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
+                            .arg(priorityBefore, config.priorityChannel);
+    return result;
+}
+
+void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text) {
+    const int row = state.selectedRow();
+    if (row < 1) return;
+    ImportResult result;
+    state.runAsStep(QStringLiteral("Paste on %1").arg(state.rowName(row)), [&] {
+        QList<int> stored;
+        result = paste(text, state.recordOfRow(row), state.recordOfRow(ChannelCount), state.rules(), &stored);
+        QList<int> rows;
+        for (int r : stored)
+            rows << r - state.recordOfRow(1) + 1;
+        state.showStoredRows(rows);
+    });
+    QStringList lines;
+    if (!result.taken()) {
+        lines << result.failure;
+    } else if (!result.skipped.isEmpty() || !result.notes.isEmpty()) {
+        lines << (result.imported == 1 ? QStringLiteral("1 channel pasted.")
+                                       : QStringLiteral("%1 channels pasted.").arg(result.imported));
+        if (!result.skipped.isEmpty()) lines << QStringLiteral("Rows left out:");
+        for (const QString& s : result.skipped)
+            lines << QStringLiteral("  ") + s;
+        if (result.moreSkipped > 0) lines << QStringLiteral("  ... and %1 more rows").arg(result.moreSkipped);
+        if (!result.notes.isEmpty()) lines << QStringLiteral("Notes:");
+        for (const QString& s : result.notes)
+            lines << QStringLiteral("  ") + s;
+    }
+    if (lines.isEmpty()) return;
+    prompts.message(lines.join(QChar('\n')), PasteTitle,
+                    result.clean() && result.notes.isEmpty() ? Prompts::Icon::Information
+                                                             : Prompts::Icon::Warning,
                     Prompts::Buttons::Ok);
 }
 

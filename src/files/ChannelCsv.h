@@ -108,6 +108,27 @@ ImportResult apply(const QString& text, ConfigurationRules& rules);
 // The same for a file on disk; a file that cannot be read is not taken.
 ImportResult import(const QString& path, ConfigurationRules& rules);
 
+// --- channels on the clipboard -----------------------------------------------------------
+// What Copy puts on the clipboard: the header and one row per record (1..32) in the export's
+// layout, an empty channel as a row with only its Location (so a pasted block keeps its shape).
+// separator ',' gives CSV, '\t' the columns a spreadsheet takes apart. withFlags adds the columns
+// BusyLock and Shift (Yes/No), which the common layout has no place for, for the tool's own paste.
+QString copiedText(const RadioConfig& config, const QList<int>& records, QChar separator,
+                   bool withFlags = false);
+// The tool's own clipboard format: copiedText with the flags.
+inline const QString ClipboardMimeType = QStringLiteral("application/x-mv627-channels");
+inline const QString PasteTitle = QStringLiteral("Paste channels");
+// Stores the channels of a pasted text into records firstRecord, firstRecord + 1, ... in the order
+// given, whatever their Location, through the editor's OK as an import does; rows that would go
+// past lastRecord are left out, as are refused rows (whose channels stay as they are). Takes a
+// header of the common layout (comma, semicolon or TAB) or rows in the export's column order.
+// The scan flags of channels 1..15 follow Skip; Wide/Narrow is left alone. stored gets the
+// records changed. Text that is no channel list is not taken, and nothing changes.
+ImportResult paste(const QString& text, int firstRecord, int lastRecord, ConfigurationRules& rules,
+                   QList<int>* stored = nullptr);
+// The window's Paste at the list's picked row: one undo step, one message for what was left out.
+void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text);
+
 // The window's commands: the file dialog (Cancel ends the command), the file, and one message.
 void exportCommand(Prompts& prompts, const RadioConfig& config);
 // The list then shows the channels as Open shows them; the summary, if any, is one message box.

@@ -20,11 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -243,6 +246,29 @@ void MainWindow::buildMenus() {
                       &MainWindow::onTest);
     add(edit, QStringLiteral("Compare with Radio..."), "compareRadio", QKeySequence(),
         &MainWindow::onCompareWithRadio);
+    // Undo and the channel commands come after the original items. The commands on the list's
+    // rows answer their keys only in the list, so that Delete and Alt+arrows keep their meaning in
+    // the editor's boxes.
+    edit->addSeparator();
+    undoAction_ = add(edit, QStringLiteral("Undo"), "editUndo", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                      &MainWindow::onUndo);
+    redoAction_ = add(edit, QStringLiteral("Redo"), "editRedo", QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      &MainWindow::onRedo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    copyAction_ = add(edit, QStringLiteral("Copy channels"), "editCopy", QKeySequence(Qt::CTRL | Qt::Key_C),
+                      &MainWindow::onCopyChannels);
+    pasteAction_ = add(edit, QStringLiteral("Paste channels"), "editPaste",
+                       QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::onPasteChannels);
+    deleteChannelsAction_ = add(edit, QStringLiteral("Delete channels"), "editDelete",
+                                QKeySequence(Qt::Key_Delete), &MainWindow::onDeleteChannels);
+    moveUpAction_ = add(edit, QStringLiteral("Move up"), "editMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up),
+                        &MainWindow::onMoveUp);
+    moveDownAction_ = add(edit, QStringLiteral("Move down"), "editMoveDown",
+                          QKeySequence(Qt::ALT | Qt::Key_Down), &MainWindow::onMoveDown);
+    for (QAction* a : {deleteChannelsAction_, moveUpAction_, moveDownAction_})
+        a->setShortcutContext(Qt::WidgetShortcut);
     QMenu* port = menuBar()->addMenu(QStringLiteral("Port(&V)"));
     portSetupAction_ =
         add(port, QStringLiteral("Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
@@ -394,7 +420,7 @@ void MainWindow::buildLayout() {
                                  Fit::SizedAfterFont);
     channelList_->setRootIsDecorated(false);
     channelList_->setUniformRowHeights(true);
-    channelList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    channelList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     channelList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     channelList_->setAllColumnsShowFocus(true);
     channelList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -651,10 +677,21 @@ void MainWindow::bindControls() {
         connect(scanFlagBoxes_[std::size_t(i)], &QCheckBox::clicked, this,
                 [this, i](bool on) { state_.setScanFlag(i + 1, on); });
 
-    // The channel list and editor.
+    // The channel list and editor. The current row is the one the editor edits; the commands on
+    // several channels take every selected row.
     connect(channelList_, &QTreeWidget::itemSelectionChanged, this, &MainWindow::onRowSelectionChanged);
-    connect(channelList_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { state_.pickRow(channelList_->indexOfTopLevelItem(item) + 1); });
+    connect(channelList_, &QTreeWidget::currentItemChanged, this, &MainWindow::onCurrentRowChanged);
+    // A click on the row being edited keeps the typing; after OK or Delete it opens the editor again.
+    connect(channelList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const QScopedValueRollback picking(listPicking_, true);
+        const int row = channelList_->indexOfTopLevelItem(item) + 1;
+        if (row != state_.selectedRow() || !state_.controls().editorEnabled) state_.pickRow(row);
+    });
+    channelList_->installEventFilter(this);
+    channelList_->viewport()->installEventFilter(this);
+    channelList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    channelList_->addActions(
+        {copyAction_, pasteAction_, deleteChannelsAction_, moveUpAction_, moveDownAction_});
     const auto boxes = editorBoxes();
     for (const auto& [box, which] : boxes) {
         connect(box, &QComboBox::editTextChanged, this,
@@ -666,10 +703,22 @@ void MainWindow::bindControls() {
     }
     connect(busyLockBox_, &QCheckBox::clicked, &state_, &MainWindowState::setEditorBusyLock);
     connect(shiftBox_, &QCheckBox::clicked, &state_, &MainWindowState::setEditorShift);
-    connect(okButton_, &QPushButton::clicked, &state_, &MainWindowState::pressOk);
-    connect(deleteButton_, &QPushButton::clicked, &state_, &MainWindowState::deleteChannel);
-    connect(normalChannelsButton_, &QPushButton::clicked, &state_, &MainWindowState::showNormalChannels);
-    connect(testChannelsButton_, &QPushButton::clicked, &state_, &MainWindowState::showTestChannels);
+    // After OK and Delete the next channel is one arrow key away.
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        state_.pressOk();
+        returnToList();
+    });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] {
+        state_.deleteChannel();
+        returnToList();
+    });
+    // Switching the channel set closes the editor: typing is asked about first, as for a row.
+    connect(normalChannelsButton_, &QPushButton::clicked, this, [this] {
+        if (state_.settleEditor(prompts_)) state_.showNormalChannels();
+    });
+    connect(testChannelsButton_, &QPushButton::clicked, this, [this] {
+        if (state_.settleEditor(prompts_)) state_.showTestChannels();
+    });
 
     // Pickers are chosen from, never typed into.
     for (QComboBox* box :
@@ -681,19 +730,90 @@ void MainWindow::bindControls() {
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The boxes discard every Ctrl key anyway, so let the menu's shortcuts work from inside them.
-    if (event->type() == QEvent::ShortcutOverride &&
-        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-        event->ignore();
+namespace {
+
+bool isEditingKey(const QKeyEvent* e) {
+    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
+                                        QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(k)) return true;
+    return false;
+}
+
+// Keys that move the list's current row.
+bool movesCurrentRow(const QKeyEvent* e) {
+    if (e->modifiers() & Qt::AltModifier) return false;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
         return true;
+    default:
+        return false;
     }
-    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace
+
+bool MainWindow::listEventFiltered(QObject* watched, QEvent* event) {
+    int target = 0; // the row a click or key would pick; -1 for a key that may move anywhere
+    if (watched == channelList_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        if (QTreeWidgetItem* item =
+                channelList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            target = channelList_->indexOfTopLevelItem(item) + 1;
+    } else if (watched == channelList_ && event->type() == QEvent::KeyPress &&
+               movesCurrentRow(static_cast<QKeyEvent*>(event))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool atTop = state_.selectedRow() == 1, atEnd = state_.selectedRow() == ChannelCount;
+        const bool stays = ((key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_PageUp) && atTop) ||
+                           ((key == Qt::Key_Down || key == Qt::Key_End || key == Qt::Key_PageDown) && atEnd);
+        target = stays ? 0 : -1;
+    }
+    if (target == 0 || target == state_.selectedRow()) return false;
+    // Typing is never dropped without a word: store it, drop it, or stay on the row.
+    return !state_.settleEditor(prompts_);
+}
+
+bool MainWindow::editingKeyInBox(QComboBox* box, QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Paste)) return false; // the line edit does the rest
+    // Pasted text passes the same key filter as typing, character by character.
+    QLineEdit* edit = box->lineEdit();
+    const QString text = QGuiApplication::clipboard()->text();
+    for (const auto& [editorBox, which] : editorBoxes())
+        if (editorBox == box)
+            for (QChar c : text)
+                if (filterEditorKey(c.unicode(), edit->text(), limitOf(which), edit->hasSelectedText()) != 0)
+                    edit->insert(QString(c));
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == channelList_ || watched == channelList_->viewport())
+        return listEventFiltered(watched, event) || QMainWindow::eventFilter(watched, event);
     auto* box = qobject_cast<QComboBox*>(watched);
     if (!box) box = qobject_cast<QComboBox*>(watched->parent());
+    const auto boxes = editorBoxes();
+    const bool inEditorBox =
+        box && std::any_of(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first == box; });
+    // Inside an editor box the standard editing keys act on the text, as everywhere else. Every
+    // other Ctrl key is discarded by the boxes anyway, so the menu's shortcuts work from inside
+    // them (Ctrl+X is Exit, Ctrl+A Save As, outside the boxes' own editing keys).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (inEditorBox && isEditingKey(key)) return false;
+        if (key->modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    if (inEditorBox && isEditingKey(static_cast<QKeyEvent*>(event)))
+        return editingKeyInBox(box, static_cast<QKeyEvent*>(event));
     const int key = typedCharacter(static_cast<QKeyEvent*>(event));
     if (!box || key == 0) return false;
-    const auto boxes = editorBoxes();
     for (const auto& [editorBox, which] : boxes) {
         if (box != editorBox) continue;
         const int pressed = static_cast<QKeyEvent*>(event)->key();
@@ -708,12 +828,41 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onRowSelectionChanged() {
-    const QList<QTreeWidgetItem*> selected = channelList_->selectedItems();
-    if (selected.isEmpty()) {
-        state_.notifyChanged(); // keep the row that was picked
-        return;
+    const QScopedValueRollback picking(listPicking_, true);
+    QList<int> rows;
+    for (QTreeWidgetItem* item : channelList_->selectedItems())
+        rows << channelList_->indexOfTopLevelItem(item) + 1;
+    state_.selectRows(rows); // an empty selection keeps the row that was picked for the editor
+}
+
+void MainWindow::onCurrentRowChanged() {
+    const QScopedValueRollback picking(listPicking_, true);
+    if (QTreeWidgetItem* item = channelList_->currentItem())
+        if (const int row = channelList_->indexOfTopLevelItem(item) + 1; row != state_.selectedRow())
+            state_.pickRow(row);
+}
+
+void MainWindow::returnToList() {
+    channelList_->setFocus(Qt::OtherFocusReason);
+}
+
+// The list selects what the state says: after Undo, a Move, or a pick the rules made.
+void MainWindow::showSelection() {
+    // The list is moving its current row and selection, one after the other: it is right.
+    if (listPicking_) return;
+    const MainWindowState& s = state_;
+    const QSignalBlocker block(channelList_);
+    if (s.selectedRow() >= 1 && s.selectedRow() <= channelList_->topLevelItemCount()) {
+        QTreeWidgetItem* current = channelList_->topLevelItem(s.selectedRow() - 1);
+        if (channelList_->currentItem() != current)
+            channelList_->selectionModel()->setCurrentIndex(channelList_->indexFromItem(current),
+                                                            QItemSelectionModel::NoUpdate);
     }
-    state_.pickRow(channelList_->indexOfTopLevelItem(selected.constFirst()) + 1);
+    for (int r = 0; r < channelList_->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = channelList_->topLevelItem(r);
+        const bool selected = s.selectedRows().contains(r + 1);
+        if (item->isSelected() != selected) item->setSelected(selected);
+    }
 }
 
 void MainWindow::showState() {
@@ -772,13 +921,18 @@ void MainWindow::showState() {
             if (item->text(col) != s.rows()[std::size_t(r)][std::size_t(col)])
                 item->setText(col, s.rows()[std::size_t(r)][std::size_t(col)]);
     }
-    if (s.selectedRow() >= 1 && s.selectedRow() <= channelList_->topLevelItemCount()) {
-        QTreeWidgetItem* item = channelList_->topLevelItem(s.selectedRow() - 1);
-        if (!item->isSelected()) {
-            const QSignalBlocker block(channelList_);
-            channelList_->setCurrentItem(item);
-        }
-    }
+    showSelection();
+
+    undoAction_->setEnabled(s.canUndo());
+    undoAction_->setText(s.canUndo() ? QStringLiteral("Undo ") + s.undoName() : QStringLiteral("Undo"));
+    redoAction_->setEnabled(s.canRedo());
+    redoAction_->setText(s.canRedo() ? QStringLiteral("Redo ") + s.redoName() : QStringLiteral("Redo"));
+    const bool picked = !s.selectedRows().isEmpty();
+    for (QAction* a : {copyAction_, deleteChannelsAction_})
+        a->setEnabled(picked);
+    pasteAction_->setEnabled(s.selectedRow() >= 1);
+    moveUpAction_->setEnabled(s.selectedRow() > 1);
+    moveDownAction_->setEnabled(s.selectedRow() >= 1 && s.selectedRow() < ChannelCount);
 }
 
 void MainWindow::setWindowEnabled(bool enabled) {
@@ -871,12 +1025,15 @@ void MainWindow::onNew() {
     if (unsavedChangesSettled()) state_.newConfiguration();
 }
 
-// Commands built by their own parts of the tool.
+// Commands built by their own parts of the tool; each change they make is one undo step.
 void MainWindow::onOpen() {
-    if (unsavedChangesSettled()) TransceiverFile::openCommand(prompts_, state_);
+    if (unsavedChangesSettled())
+        state_.runAsStep(QStringLiteral("Open"), [this] { TransceiverFile::openCommand(prompts_, state_); });
 }
 void MainWindow::openFile(const QString& path) {
-    if (unsavedChangesSettled()) TransceiverFile::openChosenFile(path, prompts_, state_);
+    if (unsavedChangesSettled())
+        state_.runAsStep(QStringLiteral("Open"),
+                         [this, &path] { TransceiverFile::openChosenFile(path, prompts_, state_); });
 }
 void MainWindow::onSave() {
     save(TransceiverFile::SaveTitle);
@@ -888,7 +1045,7 @@ void MainWindow::onExportCsv() {
     ChannelCsv::exportCommand(prompts_, state_.config());
 }
 void MainWindow::onImportCsv() {
-    ChannelCsv::importCommand(prompts_, state_);
+    state_.runAsStep(ChannelCsv::ImportTitle, [this] { ChannelCsv::importCommand(prompts_, state_); });
 }
 void MainWindow::onPrint() {
     QStringList chl;
@@ -902,7 +1059,11 @@ void MainWindow::onPrint() {
 void MainWindow::onRead() {
     runOnPort([this] {
         if (!unsavedChangesSettled()) return;
-        if (ReadFromRadio(link_, state_, prompts_, *this) != TransferOutcome::Done) return;
+        TransferOutcome outcome = TransferOutcome::Done;
+        // A read that failed half-way has changed the configuration too: that can be undone.
+        state_.runAsStep(QStringLiteral("Read from radio"),
+                         [&] { outcome = ReadFromRadio(link_, state_, prompts_, *this); });
+        if (outcome != TransferOutcome::Done) return;
         // The read itself succeeded whatever becomes of its copy: a failure is only mentioned.
         QString error;
         if (!ReadBackup::write(state_.config(), &error)) setStatusText(ReadBackup::failText(error));
@@ -943,6 +1104,55 @@ void MainWindow::onHelp() {
 void MainWindow::onAbout() {
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+// --- editing the channels ----------------------------------------------------------------
+
+void MainWindow::onUndo() {
+    state_.undo();
+}
+void MainWindow::onRedo() {
+    state_.redo();
+}
+void MainWindow::onDeleteChannels() {
+    state_.deleteRows(state_.selectedRows());
+    returnToList();
+}
+void MainWindow::onMoveUp() {
+    state_.moveRow(-1);
+    returnToList();
+}
+void MainWindow::onMoveDown() {
+    state_.moveRow(1);
+    returnToList();
+}
+// The selected channels as the CSV exchange writes them: CSV for programs that take it, TAB-separated
+// text for spreadsheets, and the tool's own format, which keeps busy lock and shift as well.
+void MainWindow::onCopyChannels() {
+    QList<int> records;
+    for (int row : state_.selectedRows())
+        records << state_.recordOfRow(row);
+    if (records.isEmpty()) return;
+    const RadioConfig& config = state_.config();
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/csv"), ChannelCsv::copiedText(config, records, QChar(',')).toUtf8());
+    data->setText(ChannelCsv::copiedText(config, records, QChar('\t')));
+    data->setData(ChannelCsv::ClipboardMimeType,
+                  ChannelCsv::copiedText(config, records, QChar(','), true).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::onPasteChannels() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QString text;
+    if (data && data->hasFormat(ChannelCsv::ClipboardMimeType))
+        text = QString::fromUtf8(data->data(ChannelCsv::ClipboardMimeType));
+    else if (data && data->hasFormat(QStringLiteral("text/csv")))
+        text = QString::fromUtf8(data->data(QStringLiteral("text/csv")));
+    else if (data)
+        text = data->text();
+    ChannelCsv::pasteCommand(prompts_, state_, text);
+    returnToList();
 }
 
 } // namespace mv627

@@ -87,6 +87,15 @@ public slots:
     void onPortSetup();
     void onHelp();
     void onAbout();
+    // Undo and redo of the configuration's changes; the channels on the clipboard; several
+    // channels at once.
+    void onUndo();
+    void onRedo();
+    void onCopyChannels();
+    void onPasteChannels();
+    void onDeleteChannels();
+    void onMoveUp();
+    void onMoveDown();
 
 signals:
     // Exit: the program ends at once without the close step.
@@ -115,6 +124,13 @@ private:
     // Shows the state in every control it governs.
     void showState();
     void onRowSelectionChanged();
+    void onCurrentRowChanged();
+    // The list's keys and clicks that would pick another row first settle the editor's typing.
+    bool listEventFiltered(QObject* watched, QEvent* event);
+    // A standard editing key (select all, copy, paste, cut, undo, redo) in an editor box.
+    bool editingKeyInBox(QComboBox* box, QKeyEvent* event);
+    void showSelection();
+    void returnToList();
     std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
 
     // Every control's place in twips, and the scale they are drawn at.
@@ -160,10 +176,13 @@ private:
     QAction *printAction_ = nullptr, *exitAction_ = nullptr;
     QAction *readAction_ = nullptr, *writeAction_ = nullptr, *testAction_ = nullptr;
     QAction *portSetupAction_ = nullptr, *helpAction_ = nullptr, *aboutAction_ = nullptr;
+    QAction *undoAction_ = nullptr, *redoAction_ = nullptr, *copyAction_ = nullptr, *pasteAction_ = nullptr;
+    QAction *deleteChannelsAction_ = nullptr, *moveUpAction_ = nullptr, *moveDownAction_ = nullptr;
 
     QPointer<HelpWindow> helpWindow_; // closing it deletes it
     bool portBusy_ = false;           // a command that uses the port runs
     bool waitCursor_ = false;         // the wait cursor is shown while the window is disabled
+    bool listPicking_ = false;        // the list reports a pick or selection of its own
 
     SerialLink& link_;
     TestModeSession& testMode_;

@@ -36,6 +36,11 @@ QStringList ConfigurationRules::revertChannelList() const {
     return list;
 }
 
+void ConfigurationRules::restore(const RulesState& state) {
+    currentBandPosition_ = state.currentBandPosition;
+    revertListHasPriority_ = state.revertListHasPriority;
+}
+
 bool ConfigurationRules::confirm(const QString& question) {
     return prompts_.message(question, MessageTitle::Confirm, Prompts::Icon::Warning,
                             Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;

@@ -10,6 +10,7 @@
 // suspension as an argument.
 
 #include "model/ChannelEditor.h"
+#include "model/ConfigurationHistory.h"
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
 
@@ -52,6 +53,10 @@ public:
     QStringList priorityChannelList() const;
     // The revert channel's choices: the three revert texts, and "Priority" while it is listed.
     QStringList revertChannelList() const;
+    // What the rules keep beside the configuration, for undo: taken together with the
+    // configuration and put back together with it.
+    RulesState state() const { return {currentBandPosition_, revertListHasPriority_}; }
+    void restore(const RulesState& state);
 
     // --- band ---------------------------------------------------------------------------------
     // The band picker's selection became position p. True when the channels were wiped: whoever

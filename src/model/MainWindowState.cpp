@@ -2,6 +2,8 @@
 
 #include "TextRules.h"
 
+#include <algorithm>
+
 namespace mv627 {
 
 namespace {
@@ -20,6 +22,32 @@ const std::array<QString, 6> NewCells{QStringLiteral("000.00000"),
                                       QStringLiteral("0.0"),
                                       Blank4,
                                       Blank4};
+
+QString onOffName(const QString& name, int on) {
+    return name + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+}
+
+// What the Edit menu calls a change of a plain setting: its caption.
+QString settingName(QString RadioConfig::*field) {
+    const std::pair<QString RadioConfig::*, QString> names[] = {
+        {&RadioConfig::modelType, QStringLiteral("Model Type")},
+        {&RadioConfig::wideNarrow, QStringLiteral("Wide/Narrow")},
+        {&RadioConfig::squelchLevel, QStringLiteral("Squelch Level")},
+        {&RadioConfig::timeOutTimer, QStringLiteral("Time-Out Timer")},
+        {&RadioConfig::monitorKey, QStringLiteral("Monitor Key")},
+        {&RadioConfig::scanMethod, QStringLiteral("Scan Methods")},
+        {&RadioConfig::delayTime, QStringLiteral("Delay Time")},
+        {&RadioConfig::lookBack, QStringLiteral("Look Back")}};
+    for (const auto& [f, name] : names)
+        if (f == field) return name;
+    return QStringLiteral("Setting");
+}
+
+QString settingName(int RadioConfig::*field) {
+    if (field == &RadioConfig::batterySave) return QStringLiteral("Battery Save");
+    if (field == &RadioConfig::beep) return QStringLiteral("Beep");
+    return QStringLiteral("Setting");
+}
 
 } // namespace
 
@@ -47,20 +75,89 @@ void MainWindowState::notifyChanged() {
     Batch b(*this);
 }
 
+// --- undo and redo ------------------------------------------------------------------------
+
+void MainWindowState::beginBatch(const QString& stepName) {
+    if (depth_++ == 0 && !inStep_) {
+        stepStart_ = snapshot();
+        stepName_ = stepName;
+    }
+}
+
+void MainWindowState::endBatch() {
+    if (--depth_ != 0) return;
+    if (!inStep_) recordStep();
+    emit changed();
+}
+
+void MainWindowState::recordStep() {
+    // Only what changes the configuration is a step; picking rows and typing are not.
+    if (!stepName_.isEmpty() && (config_ != stepStart_.config || rules_.state() != stepStart_.rules))
+        history_.record(stepName_, std::move(stepStart_), snapshot());
+    stepStart_ = {};
+    stepName_.clear();
+}
+
+ConfigurationSnapshot MainWindowState::snapshot() const {
+    return {config_, rules_.state(), view_, rows_, editor_, editorOpen_, selectedRow_, selectedRows_};
+}
+
+void MainWindowState::restore(const ConfigurationSnapshot& s) {
+    config_ = s.config;
+    rules_.restore(s.rules);
+    view_ = s.view;
+    rows_ = s.rows;
+    editor_ = s.editor;
+    editorOpen_ = s.editorOpen;
+    selectedRow_ = s.selectedRow;
+    selectedRows_ = s.selectedRows;
+}
+
+void MainWindowState::runAsStep(const QString& name, const std::function<void()>& change) {
+    if (inStep_ || depth_ > 0) { // part of the change that runs
+        change();
+        return;
+    }
+    // The window keeps showing what the command does meanwhile (a read takes half a minute).
+    inStep_ = true;
+    stepStart_ = snapshot();
+    stepName_ = name;
+    change();
+    inStep_ = false;
+    recordStep();
+    emit changed();
+}
+
+void MainWindowState::undo() {
+    if (depth_ != 0) return; // never in the middle of a change
+    Batch b(*this);
+    if (const ConfigurationSnapshot* s = history_.undo()) restore(*s);
+}
+
+void MainWindowState::redo() {
+    if (depth_ != 0) return;
+    Batch b(*this);
+    if (const ConfigurationSnapshot* s = history_.redo()) restore(*s);
+}
+
+QString MainWindowState::rowName(int row) const {
+    return view_ == ChannelView::Test ? QStringLiteral("test ") + channelName(row) : channelName(row);
+}
+
 // --- the settings -------------------------------------------------------------------------
 
 void MainWindowState::setPlainSetting(QString RadioConfig::*field, const QString& text) {
-    Batch b(*this);
+    Batch b(*this, settingName(field));
     config_.*field = text;
 }
 
 void MainWindowState::setPlainSetting(int RadioConfig::*field, bool on) {
-    Batch b(*this);
+    Batch b(*this, onOffName(settingName(field), on));
     config_.*field = on ? 1 : 0;
 }
 
 void MainWindowState::pickBand(int p) {
-    Batch b(*this);
+    Batch b(*this, QStringLiteral("Band change"));
     if (!rules_.pickBand(p)) return;
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, ClearedCells);
@@ -68,32 +165,32 @@ void MainWindowState::pickBand(int p) {
 }
 
 void MainWindowState::setChannelScan(int on) {
-    Batch b(*this);
+    Batch b(*this, onOffName(QStringLiteral("Channel scan"), on));
     rules_.setChannelScan(on);
 }
 
 void MainWindowState::setScanFlag(int channel, int on) {
-    Batch b(*this);
+    Batch b(*this, (on ? QStringLiteral("Scan %1") : QStringLiteral("No scan %1")).arg(channelName(channel)));
     rules_.setScanFlag(channel, on);
 }
 
 void MainWindowState::setPriorityScan(int on) {
-    Batch b(*this);
+    Batch b(*this, onOffName(QStringLiteral("Priority scan"), on));
     rules_.setPriorityScan(on);
 }
 
 void MainWindowState::pickRevertChannel(const QString& text) {
-    Batch b(*this);
+    Batch b(*this, QStringLiteral("Revert CHL"));
     rules_.pickRevertChannel(text);
 }
 
 void MainWindowState::pickPriorityChannel(const QString& text) {
-    Batch b(*this);
+    Batch b(*this, QStringLiteral("Priority Scan CHL"));
     rules_.setPriorityChannelText(text);
 }
 
 void MainWindowState::newConfiguration() {
-    Batch b(*this);
+    Batch b(*this, QStringLiteral("New"));
     rules_.newConfiguration();
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, NewCells);
@@ -171,12 +268,49 @@ void MainWindowState::closeEditor() {
     editor_.busyLock = editor_.shift = false;
 }
 
+// What picking a row loads into the editor for record; texts of the check boxes that are none of
+// theirs leave the box as it is.
+EditorContents MainWindowState::editorContentsOf(int record) const {
+    return pickedContents(config_.record(record), editor_);
+}
+
 void MainWindowState::pickRow(int row) {
     Batch b(*this);
     if (row < 1 || row > ChannelCount) return;
     selectedRow_ = row;
-    editor_ = pickedContents(config_.record(recordOfRow(row)), editor_);
+    if (!selectedRows_.contains(row)) selectedRows_ = {row};
+    editor_ = editorContentsOf(recordOfRow(row));
     editorOpen_ = true;
+}
+
+void MainWindowState::selectRows(const QList<int>& rows) {
+    Batch b(*this);
+    selectedRows_.clear();
+    for (int r : rows)
+        if (r >= 1 && r <= ChannelCount && !selectedRows_.contains(r)) selectedRows_ << r;
+    std::sort(selectedRows_.begin(), selectedRows_.end());
+}
+
+bool MainWindowState::editorHoldsUnstoredChanges() const {
+    if (!editorOpen_ || selectedRow_ < 1) return false;
+    const EditorContents stored = editorContentsOf(recordOfRow(selectedRow_));
+    for (EditorBox box : {EditorBox::RxFreq, EditorBox::RxTone, EditorBox::TxFreq, EditorBox::TxTone})
+        if (trimmedText(editor_.text(box)) != trimmedText(stored.text(box))) return true;
+    return editor_.busyLock != stored.busyLock || editor_.shift != stored.shift;
+}
+
+bool MainWindowState::settleEditor(Prompts& prompts) {
+    if (!editorHoldsUnstoredChanges()) return true;
+    switch (prompts.message(UnstoredEditQuestion.arg(rowName(selectedRow_)), MessageTitle::Confirm,
+                            Prompts::Icon::Warning, Prompts::Buttons::SaveDiscardCancel)) {
+    case Prompts::Answer::Save:
+        pressOk();
+        return true;
+    case Prompts::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindowState::setEditorText(EditorBox box, const QString& text) {
@@ -199,8 +333,23 @@ void MainWindowState::setEditorShift(bool on) {
     editor_.shift = on;
 }
 
-void MainWindowState::pressOk() {
+void MainWindowState::showStoredRows(const QList<int>& rows) {
     Batch b(*this);
+    for (int row : rows) {
+        if (row < 1 || row > ChannelCount) continue;
+        const ChannelRecord& rec = config_.record(recordOfRow(row));
+        if (rec.isEmpty())
+            writeRow(row, ClearedCells);
+        else
+            writeRow(row, {valueInForm(rec.rxFreq(), NumberForm::FHash0_00000),
+                           valueInForm(rec.txFreq(), NumberForm::FHash0_00000), okToneCell(rec.rxTone()),
+                           okToneCell(rec.txTone()), paddedTo(rec.busyLock(), 4), paddedTo(rec.shift(), 4)});
+    }
+    if (!rows.isEmpty()) closeEditor();
+}
+
+void MainWindowState::pressOk() {
+    Batch b(*this, QStringLiteral("Edit %1").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;
     rules_.storeEditedChannel(recordOfRow(selectedRow_), editor_);
     const ChannelRecord& rec = config_.record(recordOfRow(selectedRow_));
@@ -211,11 +360,60 @@ void MainWindowState::pressOk() {
 }
 
 void MainWindowState::deleteChannel() {
-    Batch b(*this);
+    Batch b(*this, QStringLiteral("Delete %1").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;
     rules_.deleteChannel(recordOfRow(selectedRow_));
     writeRow(selectedRow_, ClearedCells);
     closeEditor();
+}
+
+// --- several channels at once -------------------------------------------------------------
+
+void MainWindowState::deleteRows(const QList<int>& rows) {
+    QList<int> valid;
+    for (int r : rows)
+        if (r >= 1 && r <= ChannelCount && !valid.contains(r)) valid << r;
+    std::sort(valid.begin(), valid.end());
+    if (valid.isEmpty()) return;
+    const QString name =
+        valid.size() == 1 ? QStringLiteral("Delete %1").arg(rowName(valid.constFirst()))
+        : valid.constLast() - valid.constFirst() + 1 == valid.size()
+            ? QStringLiteral("Delete %1-%2").arg(rowName(valid.constFirst()), channelName(valid.constLast()))
+            : QStringLiteral("Delete %1 channels").arg(valid.size());
+    Batch b(*this, name);
+    for (int r : valid) {
+        rules_.deleteChannel(recordOfRow(r));
+        writeRow(r, ClearedCells);
+    }
+    closeEditor();
+}
+
+bool MainWindowState::moveRow(int direction) {
+    const int from = selectedRow_, to = selectedRow_ + (direction < 0 ? -1 : 1);
+    if (from < 1 || to < 1 || to > ChannelCount) return false;
+    Batch b(*this, QStringLiteral("Move %1 %2")
+                       .arg(rowName(from), direction < 0 ? QStringLiteral("up") : QStringLiteral("down")));
+    std::swap(config_.record(recordOfRow(from)), config_.record(recordOfRow(to)));
+    std::swap(rows_[std::size_t(from - 1)], rows_[std::size_t(to - 1)]);
+    std::swap(rows_[std::size_t(from - 1)][0], rows_[std::size_t(to - 1)][0]); // the names stay
+    if (view_ == ChannelView::Normal) {
+        // The tick and the priority channel go with the channel; channel 16 has no tick to take one.
+        const auto flag = [this](int c) { return c <= ScanFlagCount ? config_.scanFlag(c) : 0; };
+        const int fromFlag = flag(from), toFlag = flag(to);
+        if (from <= ScanFlagCount) config_.scanFlag(from) = toFlag;
+        if (to <= ScanFlagCount) config_.scanFlag(to) = fromFlag;
+        QString& priority = config_.priorityChannel;
+        const auto priorityAt = [](int c) {
+            return c <= ScanFlagCount ? channelName(c) : Options::PriorityOff;
+        };
+        if (priority == channelName(from))
+            priority = priorityAt(to);
+        else if (priority == channelName(to))
+            priority = priorityAt(from);
+    }
+    selectedRow_ = to;
+    selectedRows_ = {to};
+    return true;
 }
 
 } // namespace mv627

@@ -9,24 +9,24 @@
 // from the radio and opening a file apply the configuration through rules() and then call
 // showReadResult() or showOpenedFile(); code that sets fields of config() directly calls
 // notifyChanged().
+//
+// Every change of the configuration is one named undo step: the user's actions here name their
+// own; commands that change it from outside (Read, Open, Import CSV) run inside runAsStep().
 
 #include "model/Captions.h"
 #include "model/ChannelEditor.h"
+#include "model/ConfigurationHistory.h"
 #include "model/ConfigurationRules.h"
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace mv627 {
-
-enum class ChannelView { Normal, Test };
-
-// One row of the channel list: "CHL", "RX(MHz)", "TX(MHz)", "RX CTCSS", "TX CTCSS", "Busy lock",
-// "SHIFT".
-using ListRow = std::array<QString, 7>;
 
 // The enabled and visible states of the controls the rules govern. A disabled frame disables
 // what it holds; the "FIX" label and its box are never shown and have no state.
@@ -58,8 +58,10 @@ public:
     ChannelView view() const { return view_; }
     const std::array<ListRow, ChannelCount>& rows() const { return rows_; }
     const EditorContents& editor() const { return editor_; }
-    // The list's picked row, 1..16; 0 while none has been picked.
+    // The list's picked row, 1..16; 0 while none has been picked. The editor edits its record.
     int selectedRow() const { return selectedRow_; }
+    // Every selected row, 1..16, in order; the commands on several channels act on them.
+    const QList<int>& selectedRows() const { return selectedRows_; }
     // Record shown in list row r (1..16) in the current view.
     int recordOfRow(int row) const { return view_ == ChannelView::Test ? ChannelCount + row : row; }
     ControlStates controls() const;
@@ -89,6 +91,24 @@ public:
     void deleteChannel();
     void showNormalChannels();
     void showTestChannels();
+    // The list's selection changed (the picked row stays the editor's).
+    void selectRows(const QList<int>& rows);
+
+    // --- several channels at once ----------------------------------------------------------
+    // Empties the records of the rows as Delete does for one; one step.
+    void deleteRows(const QList<int>& rows);
+    // Swaps the picked row's record with its neighbour's (-1 up, +1 down), the scan-list tick and
+    // the priority channel going with it; the selection follows the channel. false at either end.
+    bool moveRow(int direction);
+
+    // --- typing that OK has not stored -----------------------------------------------------
+    // True while the open editor holds texts or ticks that differ from what its record shows.
+    bool editorHoldsUnstoredChanges() const;
+    inline static const QString UnstoredEditQuestion = QStringLiteral(
+        "The channel editor holds changes to %1 that are not stored.\nStore them, as OK does?");
+    // Before another row is picked: asks whether to store (OK), drop or keep editing (Cancel).
+    // true when the other row may be picked.
+    bool settleEditor(Prompts& prompts);
 
     // --- after Read and Open applied the configuration through rules() ---------------------
     // Rows 1..16 in the read's cell forms, the normal channels, the editor closed and emptied of
@@ -96,8 +116,25 @@ public:
     void showReadResult();
     // Rows 1..16 in Open's cell forms and the normal channels.
     void showOpenedFile();
+    // Rows (1..16 of the view shown) whose records were stored through the editor's OK from
+    // outside (Paste): in OK's cell forms, an emptied one in Delete's; the editor closes.
+    void showStoredRows(const QList<int>& rows);
     // Fields of config() were set directly: show them.
     void notifyChanged();
+
+    // --- undo and redo ---------------------------------------------------------------------
+    // Runs change (which uses rules() and the show operations above) as one step named name.
+    void runAsStep(const QString& name, const std::function<void()>& change);
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    QString undoName() const { return history_.undoName(); }
+    QString redoName() const { return history_.redoName(); }
+    // The configuration, the list, the editor and the selection as they were before the last step
+    // done, or after the last step undone.
+    void undo();
+    void redo();
+    // The name of row r's channel in the view shown: "CH03", or "test CH03".
+    QString rowName(int row) const;
 
     // --- whether the configuration is kept -------------------------------------------------
     // True when the configuration differs from what the last New, Read, Save, successful Write or
@@ -112,12 +149,12 @@ signals:
 
 private:
     // Emits changed() once the outermost operation ends.
+    // A named batch is an undo step when it changes the configuration; nested batches belong
+    // to the outermost one, which takes the first name given.
     class Batch {
     public:
-        explicit Batch(MainWindowState& s) : s_(s) { ++s_.depth_; }
-        ~Batch() {
-            if (--s_.depth_ == 0) emit s_.changed();
-        }
+        explicit Batch(MainWindowState& s, const QString& stepName = {}) : s_(s) { s_.beginBatch(stepName); }
+        ~Batch() { s_.endBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
@@ -125,6 +162,12 @@ private:
         MainWindowState& s_;
     };
 
+    void beginBatch(const QString& stepName);
+    void endBatch();
+    void recordStep();
+    ConfigurationSnapshot snapshot() const;
+    void restore(const ConfigurationSnapshot& s);
+    EditorContents editorContentsOf(int record) const;
     void resetChannelView();
     void closeEditor();
     void writeRow(int row, const std::array<QString, 6>& cells);
@@ -138,7 +181,12 @@ private:
     EditorContents editor_;
     bool editorOpen_ = false;
     int selectedRow_ = 0;
+    QList<int> selectedRows_;
     int depth_ = 0;
+    bool inStep_ = false;             // runAsStep() runs
+    QString stepName_;                // of the batch or step that runs
+    ConfigurationSnapshot stepStart_; // as the batch that runs found it
+    ConfigurationHistory history_;
 };
 
 } // namespace mv627

@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,21 +87,41 @@ private slots:
         prompts_.reset();
     }
 
-    // The boxes discard Ctrl keys, yet Ctrl+A (Save As) and Ctrl+X (Exit), which a line edit
-    // would keep for itself, still reach the menu while a box has the focus.
-    void menuShortcutsFromAnEditorBox() {
+    // Inside an editor box the standard editing keys act on the text, as in every other program;
+    // a paste passes the box's key filter like typing. Elsewhere Ctrl+A is Save As and Ctrl+X Exit.
+    void editingKeysInAnEditorBox() {
         QApplication::setActiveWindow(form_.get());
-        pickRow(3);
-        box("Combo15")->setFocus();
-        QTest::keyClick(box("Combo15")->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(prompts_->dialogTitles, QStringList{QStringLiteral("Save as")});
         QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
-        QTest::keyClick(box("Combo10")->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        pickRow(3);
+        QLineEdit* rx = box("Combo15")->lineEdit();
+        box("Combo15")->setFocus();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("410.125"));
+        QTest::keyClick(rx, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(rx->selectedText(), QStringLiteral("410.125"));
+        QTest::keyClick(rx, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(rx->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("410.125"));
+        QTest::keyClick(rx, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rx->text(), QStringLiteral("410.125"));
+        QTest::keyClick(rx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(rx, Qt::Key_C, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("4 1x1,5 MHz 123456789"));
+        QTest::keyClick(rx, Qt::Key_V, Qt::ControlModifier); // replaces the selection
+        QCOMPARE(rx->text(), QStringLiteral("411,51234"));
+        QCOMPARE(f().state().editor().rxFreq, QStringLiteral("411,51234"));
+        QVERIFY(prompts_->dialogTitles.isEmpty());
+        QCOMPARE(exit.count(), 0);
+        QCOMPARE(f().state().config(), RadioConfig()); // nothing stored, no channel pasted
+
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(prompts_->dialogTitles, QStringList{QStringLiteral("Save as")});
+        QTest::keyClick(list(), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(exit.count(), 1);
     }
 
-    // Ctrl+X pressed in an editor box, where other programs cut, with a channel's new frequency
-    // confirmed with OK or only typed. Only a confirmed edit is a change: it is asked about, and
+    // Ctrl+X pressed outside the editor's text, with a channel's new frequency confirmed with OK
+    // or only typed. Only a confirmed edit is a change: it is asked about, and
     // only Discard or a Save that saved lets the program end.
     void exitAsksBeforeUnsavedChangesAreLost_data() {
         QTest::addColumn<bool>("confirmed");
@@ -128,7 +151,8 @@ private slots:
         if (fileChosen) prompts_->fileNames << path;
         QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
 
-        QTest::keyClick(box("Combo15")->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_X, Qt::ControlModifier);
 
         QCOMPARE(exit.count(), exits ? 1 : 0);
         QCOMPARE(prompts_->messages.size(), answer >= 0 ? 1 : 0);
@@ -507,6 +531,273 @@ private slots:
         check("Check2")->click();
         QCOMPARE(f().state().config().batterySave, 0);
         QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // --- editing like a spreadsheet -----------------------------------------------------------
+
+    // Undo and Redo from the keyboard; the menu items name the step and are greyed when there
+    // is none.
+    void undoAndRedoKeys_data() {
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void undoAndRedoKeys() {
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        QApplication::setActiveWindow(form_.get());
+        QAction* undo = find<QAction>(QStringLiteral("editUndo"));
+        QAction* redo = find<QAction>(QStringLiteral("editRedo"));
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("Undo"));
+        // After the existing items and a separator.
+        const QList<QAction*> edit =
+            find<QAction>(QStringLiteral("edi4"))->associatedObjects().size()
+                ? qobject_cast<QMenu*>(undo->associatedObjects().constFirst())->actions()
+                : QList<QAction*>();
+        QCOMPARE(edit.indexOf(undo), edit.indexOf(find<QAction>(QStringLiteral("edi4"))) + 2);
+        QVERIFY(edit[edit.indexOf(undo) - 1]->isSeparator());
+
+        enterChannel(3, QStringLiteral("410"), QStringLiteral("410"));
+        QCOMPARE(QApplication::focusWidget(), list()); // OK hands the keys back to the list
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QVERIFY(prompts_->messages.isEmpty()); // no question: Undo is the safety net
+        QCOMPARE(cells(3)[1], QStringLiteral("0.00000"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Delete CH03"));
+
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cells(3)[1], QStringLiteral("410.00000"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Edit CH03"));
+        QCOMPARE(redo->text(), QStringLiteral("Redo Delete CH03"));
+        QVERIFY(f().state().hasUnsavedChanges());
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cells(3)[1], QString());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!f().state().hasUnsavedChanges()); // nothing is asked at Exit now
+
+        QTest::keyClick(list(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QTest::keyClick(list(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(cells(3)[1], QStringLiteral("0.00000"));
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(redo->text(), QStringLiteral("Redo"));
+    }
+
+    // Shift and Ctrl with the mouse and the arrow keys select several rows; Delete empties them
+    // all in one step. The editor keeps the row last picked.
+    void deleteSeveralChannels() {
+        QApplication::setActiveWindow(form_.get());
+        for (int r = 1; r <= 5; ++r)
+            enterChannel(r, QStringLiteral("41%1").arg(r), QStringLiteral("41%1").arg(r));
+        pickRow(2);
+        QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
+        const QRect fifth = list()->visualItemRect(list()->topLevelItem(4));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, fifth.center());
+        QCOMPARE(f().state().selectedRows(), (QList<int>{2, 3, 5}));
+        QCOMPARE(f().state().selectedRow(), 5);
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("415."));
+
+        QTest::keyClick(list(), Qt::Key_Delete);
+        for (int r = 1; r <= 5; ++r)
+            QCOMPARE(f().state().config().record(r).isEmpty(), r == 2 || r == 3 || r == 5);
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(), QStringLiteral("Undo Delete 3 channels"));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cells(5)[1], QStringLiteral("415.00000"));
+        QCOMPARE(list()->selectedItems().size(), 3); // the selection as it was
+    }
+
+    // Delete in an editor box deletes text, not channels.
+    void deleteKeyInABoxIsText() {
+        QApplication::setActiveWindow(form_.get());
+        enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(1);
+        box("Combo15")->setFocus();
+        box("Combo15")->lineEdit()->setCursorPosition(0);
+        QTest::keyClick(box("Combo15"), Qt::Key_Delete);
+        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("10."));
+        QVERIFY(!f().state().config().record(1).isEmpty());
+    }
+
+    // Alt+Up and Alt+Down swap the channel with its neighbour, its scan tick and the priority
+    // channel going with it; the selection follows.
+    void moveWithAltArrows() {
+        QApplication::setActiveWindow(form_.get());
+        enterChannel(1, QStringLiteral("411"), QStringLiteral("411"));
+        enterChannel(2, QStringLiteral("412"), QStringLiteral("412"));
+        check("Check1")->click();
+        check("Check3_0")->click(); // CH01 scanned
+        check("Check4")->click();
+        QTest::keyClick(box("Combo9"), Qt::Key_Up); // priority channel CH01
+        QCOMPARE(f().state().config().priorityChannel, QStringLiteral("CH01"));
+        pickRow(1);
+        list()->setFocus();
+
+        QTest::keyClick(list(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(cells(1)[1], QStringLiteral("412.00000"));
+        QCOMPARE(cells(2)[1], QStringLiteral("411.00000"));
+        QVERIFY(!check("Check3_0")->isChecked() && check("Check3_1")->isChecked());
+        QCOMPARE(box("Combo9")->currentText(), QStringLiteral("CH02"));
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(1));
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(), QStringLiteral("Undo Move CH01 down"));
+
+        QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(cells(1)[1], QStringLiteral("411.00000"));
+        QVERIFY(check("Check3_0")->isChecked());
+        QCOMPARE(box("Combo9")->currentText(), QStringLiteral("CH01"));
+        QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier); // the top: nothing moves
+        QCOMPARE(cells(1)[1], QStringLiteral("411.00000"));
+    }
+
+    // Picking another row while the editor holds typing asks: store it as OK would, drop it, or
+    // stay on the row with the typing kept. By mouse and by arrow key alike.
+    void pickingAnotherRowAsksAboutTyping_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowAfter");
+        QTest::addColumn<QString>("stored"); // CH02's receive cell afterwards
+        const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
+                  cancel = int(Prompts::Answer::Cancel);
+        QTest::newRow("click, store") << false << save << 3 << "415.00000";
+        QTest::newRow("click, drop") << false << discard << 3 << "410.00000";
+        QTest::newRow("click, stay") << false << cancel << 2 << "410.00000";
+        QTest::newRow("arrow, store") << true << save << 3 << "415.00000";
+        QTest::newRow("arrow, stay") << true << cancel << 2 << "410.00000";
+    }
+    void pickingAnotherRowAsksAboutTyping() {
+        QFETCH(bool, byKey);
+        QFETCH(int, answer);
+        QFETCH(int, rowAfter);
+        QFETCH(QString, stored);
+        QApplication::setActiveWindow(form_.get());
+        enterChannel(2, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(2);
+        box("Combo15")->lineEdit()->selectAll();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("415"));
+        prompts_->answers << Prompts::Answer(answer);
+
+        if (byKey) {
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Down);
+        } else {
+            pickRow(3);
+        }
+
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].text,
+                 QStringLiteral("The channel editor holds changes to CH02 that are not stored.\n"
+                                "Store them, as OK does?"));
+        QCOMPARE(f().state().selectedRow(), rowAfter);
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(rowAfter - 1));
+        QCOMPARE(cells(2)[1], stored);
+        if (rowAfter == 2) QCOMPARE(box("Combo15")->currentText(), QStringLiteral("415"));
+        // Without typing nothing is asked.
+        pickRow(rowAfter == 2 ? 2 : 3);
+        pickRow(4);
+        QCOMPARE(prompts_->messages.size(), rowAfter == 2 ? 2 : 1);
+    }
+
+    // Switching to the other channel set asks about typing too; staying keeps the view.
+    void switchingViewsAsksAboutTyping_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("store") << int(Prompts::Answer::Save) << true << "415.     ";
+        QTest::newRow("drop") << int(Prompts::Answer::Discard) << true << "410.     ";
+        QTest::newRow("stay") << int(Prompts::Answer::Cancel) << false << "410.     ";
+    }
+    void switchingViewsAsksAboutTyping() {
+        QFETCH(int, answer);
+        QFETCH(bool, switched);
+        QFETCH(QString, stored);
+        enterChannel(2, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(2);
+        box("Combo15")->lineEdit()->selectAll();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("415"));
+        prompts_->answers << Prompts::Answer(answer);
+        button("Command4")->click();
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(f().state().view(), switched ? ChannelView::Test : ChannelView::Normal);
+        QCOMPARE(f().state().config().record(2).rxFreq(), stored);
+        QCOMPARE(frame("Frame4")->isEnabled(), !switched);
+    }
+
+    // The whole of it from the keyboard: Tab reaches the list, arrows pick, Enter stores, and the
+    // focus comes back to the list for the next channel.
+    void keyboardOnly() {
+        QApplication::setActiveWindow(form_.get());
+        check("Check1")->setFocus(); // channel scan, the last setting open before the list
+        QTest::keyClick(check("Check1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list());
+        QCOMPARE(f().state().selectedRow(), 1); // the list's first row has the focus
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(f().state().selectedRow(), 2);
+        QTest::keyClick(list(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("410.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(cells(2)[1], QStringLiteral("410.50000"));
+        QCOMPARE(QApplication::focusWidget(), list());
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(1));
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(f().state().selectedRow(), 3);
+    }
+
+    // Ctrl+C and Ctrl+V in the list copy channels, in the test channels too; the clipboard holds
+    // CSV, TAB-separated text for a spreadsheet, and the tool's own format.
+    void copyAndPasteChannels_data() {
+        QTest::addColumn<bool>("testView");
+        QTest::newRow("normal channels") << false;
+        QTest::newRow("test channels") << true;
+    }
+    void copyAndPasteChannels() {
+        QFETCH(bool, testView);
+        QApplication::setActiveWindow(form_.get());
+        if (testView) button("Command4")->click();
+        const int base = testView ? ChannelCount : 0;
+        pickRow(1);
+        QTest::keyClicks(box("Combo15"), QStringLiteral("410.125"));
+        QTest::keyClicks(box("Combo16"), QStringLiteral("415"));
+        check("Check6")->click();
+        button("Command2")->click();
+        QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier); // CH01 and the empty CH02
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasFormat(QStringLiteral("text/csv")));
+        QVERIFY(copied->text().startsWith(QStringLiteral("Location\tName\tFrequency\t")));
+        QCOMPARE(copied->text().count(QStringLiteral("\r\n")), 3);
+
+        pickRow(4);
+        QTest::keyClick(list(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(prompts_->messages.isEmpty());
+        const RadioConfig& c = f().state().config();
+        QCOMPARE(c.record(base + 4).rxFreq(), c.record(base + 1).rxFreq());
+        QCOMPARE(c.record(base + 4).txFreq(), c.record(base + 1).txFreq());
+        QCOMPARE(c.record(base + 4).busyLock(), FlagYes);
+        QVERIFY(c.record(base + 5).isEmpty());
+        QCOMPARE(cells(4)[1], QStringLiteral("410.12500"));
+        QCOMPARE(f().state().view(), testView ? ChannelView::Test : ChannelView::Normal);
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(),
+                 testView ? QStringLiteral("Undo Paste on test CH04") : QStringLiteral("Undo Paste on CH04"));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(f().state().config().record(base + 4).isEmpty());
+    }
+
+    // Text that is no channel list changes nothing and says so; the list's context menu holds
+    // the channel commands.
+    void pasteOfOtherText() {
+        QApplication::setActiveWindow(form_.get());
+        pickRow(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
+        QTest::keyClick(list(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(prompts_->messages[0].title, QStringLiteral("Paste channels"));
+        QVERIFY(prompts_->messages[0].text.startsWith(QStringLiteral("The clipboard holds no channels")));
+        QCOMPARE(f().state().config(), RadioConfig());
+        QVERIFY(!find<QAction>(QStringLiteral("editUndo"))->isEnabled());
+        QStringList context;
+        for (QAction* a : list()->actions())
+            context << a->text();
+        QCOMPARE(context,
+                 (QStringList{"Copy channels", "Paste channels", "Delete channels", "Move up", "Move down"}));
     }
 };
 

@@ -57,6 +57,26 @@ private slots:
         link_.reset();
     }
 
+    // A read over unsaved work can be taken back: Undo gives the work back, with its list, and
+    // Redo the read again, which counts as kept (nothing to save).
+    void undoARead() {
+        form_->state().setPlainSetting(&RadioConfig::squelchLevel, QStringLiteral("9"));
+        form_->state().pickRow(2);
+        prompts_.answers << Prompts::Answer::Discard; // the unsaved-changes question
+        const RadioConfig before = form_->state().config();
+        form_->onRead();
+        QCOMPARE(prompts_.messages.size(), 1);
+        QVERIFY(form_->state().config() != before);
+        QCOMPARE(action("editUndo")->text(), QStringLiteral("Undo Read from radio"));
+        action("editUndo")->trigger();
+        QCOMPARE(form_->state().config(), before);
+        QCOMPARE(form_->state().selectedRow(), 2);
+        QVERIFY(form_->state().hasUnsavedChanges());
+        action("editRedo")->trigger();
+        QVERIFY(form_->state().config().record(1).rxFreq().startsWith(QLatin1String("400.125")));
+        QVERIFY(!form_->state().hasUnsavedChanges());
+    }
+
     // The backup holds what the read brought, byte for byte as Save would write it.
     void everyReadLeavesABackup() {
         form_->onRead();
