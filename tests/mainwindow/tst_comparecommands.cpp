@@ -135,7 +135,8 @@ private slots:
         for (QAction* a : form_->menuBar()->actions().at(1)->menu()->actions())
             edit << a->text();
         QCOMPARE(file.indexOf("Compare with File..."), file.indexOf("Import CSV...") + 1);
-        QCOMPARE(edit.last(), QStringLiteral("Compare with Radio..."));
+        // The editing commands that follow it come after a separator.
+        QCOMPARE(edit.indexOf("Compare with Radio..."), edit.indexOf("Test(&T)...") + 1);
     }
 
     void compareWithFile_data() {

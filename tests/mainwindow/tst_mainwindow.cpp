@@ -551,12 +551,12 @@ private slots:
         QAction* redo = find<QAction>(QStringLiteral("editRedo"));
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         QCOMPARE(undo->text(), QStringLiteral("Undo"));
-        // After the existing items and a separator.
+        // After the existing items (Compare with Radio... is the last of them) and a separator.
         const QList<QAction*> edit =
             find<QAction>(QStringLiteral("edi4"))->associatedObjects().size()
                 ? qobject_cast<QMenu*>(undo->associatedObjects().constFirst())->actions()
                 : QList<QAction*>();
-        QCOMPARE(edit.indexOf(undo), edit.indexOf(find<QAction>(QStringLiteral("edi4"))) + 2);
+        QCOMPARE(edit.indexOf(undo), edit.indexOf(find<QAction>(QStringLiteral("compareRadio"))) + 2);
         QVERIFY(edit[edit.indexOf(undo) - 1]->isSeparator());
 
         enterChannel(3, QStringLiteral("410"), QStringLiteral("410"));
