@@ -1,12 +1,15 @@
 #include "CliSupport.h"
 #include "FleetWrite.h"
 
+#include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
 #include "link/ConfigurationDiff.h"
 #include "link/LinkTrace.h"
 #include "link/SerialLink.h"
+#include "link/SerialPortDevice.h"
 #include "model/ConfigurationRules.h"
+#include "model/MainWindowState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -433,6 +436,22 @@ int verifyInWords(SerialLink& link, const RadioConfig& config, Prompts& prompts,
         err().flush();
     }
     return words.empty() ? ExitOk : ExitFailed;
+}
+
+bool readRadioKeepingBackup(const Args& a, RadioConfig& config, RadioReadout* blocks) {
+    SerialLink link(std::make_unique<SerialPortDevice>());
+    StderrPrompts prompts;
+    ProgressLine view;
+    MainWindowState state(prompts); // what a read fills, from the tool's start configuration
+    if (!preparePort(link, a.port)) return false;
+    if (ReadFromRadio(link, state, prompts, view, blocks) != TransferOutcome::Done) return false;
+    QString error;
+    // The read succeeded whatever becomes of its copy.
+    if (!a.noBackup && !ReadBackup::write(state.config(), &error))
+        err() << ReadBackup::failText(error) << '\n';
+    err().flush();
+    config = state.config();
+    return true;
 }
 
 } // namespace mv627::cli

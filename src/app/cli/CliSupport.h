@@ -98,6 +98,10 @@ bool sameFile(const QString& a, const QString& b);
 // cannot be used is named rather than reported as a silent radio. false after saying why. With
 // --trace the link is traced from here on.
 bool preparePort(SerialLink& link, const QString& port);
+// The radio read as the window reads it, from the tool's start configuration, into config (and
+// its blocks into `blocks`), with a copy kept in the backups folder unless --no-backup: a copy
+// that cannot be written is said once and fails nothing. false after saying why the read failed.
+bool readRadioKeepingBackup(const Args& a, RadioConfig& config, RadioReadout* blocks = nullptr);
 // The same without a word and without the command's trace (a fleet's links run on threads of
 // their own): "" once the port is open, else what mv627-cli says about it.
 QString openPort(SerialLink& link, const QString& port);

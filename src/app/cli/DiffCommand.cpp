@@ -1,12 +1,6 @@
 #include "CliSupport.h"
 #include "Commands.h"
-#include "files/ReadBackup.h"
 #include "link/ConfigurationDiff.h"
-#include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
-#include "model/MainWindowState.h"
-
-#include <memory>
 
 namespace mv627::cli {
 
@@ -30,15 +24,9 @@ int compareRadioWithFile(const Args& a) {
     StderrPrompts prompts;
     RadioConfig file;
     if (!openWholeFile(a.positional[0], file, prompts)) return ExitNotCompared;
-    SerialLink link(std::make_unique<SerialPortDevice>());
-    ProgressLine view;
-    MainWindowState state(prompts);
-    if (!preparePort(link, a.port)) return ExitNotCompared;
+    RadioConfig held;
     RadioReadout radio;
-    if (ReadFromRadio(link, state, prompts, view, &radio) != TransferOutcome::Done) return ExitNotCompared;
-    QString error;
-    if (!a.noBackup && !ReadBackup::write(state.config(), &error))
-        err() << ReadBackup::failText(error) << '\n';
+    if (!readRadioKeepingBackup(a, held, &radio)) return ExitNotCompared;
     const std::vector<Difference> differences = compareHeld(radio, blocksOfWrite(file));
     printDifferences(differences, a.csv ? QStringLiteral("radio") : QString(), a.positional[0]);
     return differences.empty() ? ExitOk : ExitFailed;

@@ -1,15 +1,10 @@
 #include "CliSupport.h"
 #include "Commands.h"
-#include "files/ReadBackup.h"
-#include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
 #include "model/ConfigurationFields.h"
-#include "model/MainWindowState.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <memory>
 
 namespace mv627::cli {
 
@@ -57,19 +52,9 @@ int showCommand(const Args& a) {
         return ExitOk;
     }
 
-    SerialLink link(std::make_unique<SerialPortDevice>());
-    StderrPrompts prompts;
-    ProgressLine view;
-    MainWindowState state(prompts); // what a read fills, from the tool's start configuration
-    if (!preparePort(link, a.port)) return ExitFailed;
-    const TransferOutcome outcome = ReadFromRadio(link, state, prompts, view);
-    if (outcome != TransferOutcome::Done) return exitFor(outcome);
-    QString error;
-    // As every read: a copy is kept, and a copy that cannot be written fails nothing.
-    if (!a.noBackup && !ReadBackup::write(state.config(), &error))
-        err() << ReadBackup::failText(error) << '\n';
-    err().flush();
-    print(state.config(), a.json);
+    RadioConfig config;
+    if (!readRadioKeepingBackup(a, config)) return ExitFailed;
+    print(config, a.json);
     return ExitOk;
 }
 
