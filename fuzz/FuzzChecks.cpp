@@ -37,15 +37,6 @@ QString shown(const QByteArray& bytes) {
 
 namespace {
 
-// Answers every question with OK and shows nothing.
-class SilentPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-    bool printDialog(QPrinter&) override { return false; }
-};
-
 SilentPrompts& silentPrompts() {
     static SilentPrompts prompts;
     return prompts;

@@ -3,6 +3,7 @@
 #include "TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/RadioTransfer.h"
+#include "model/ConfigurationFields.h"
 #include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 #include "model/TextRules.h"
@@ -939,12 +940,6 @@ namespace {
 const QString BusyLockColumn = QStringLiteral("BusyLock");
 const QString ShiftColumn = QStringLiteral("Shift");
 
-// "CH03", or "test CH03" for record 19.
-QString recordName(int record) {
-    return record > ChannelCount ? QStringLiteral("test ") + channelName(record - ChannelCount)
-                                 : channelName(record);
-}
-
 QString lineRanges(const QList<qint64>& lines) {
     return (lines.size() == 1 ? QStringLiteral("Line ") : QStringLiteral("Lines ")) + numberRanges(lines);
 }
@@ -1051,7 +1046,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         } else {
             result.skipped << QStringLiteral("Line %1 (for %2): %3")
                                   .arg(row.line)
-                                  .arg(recordName(record), std::get<QString>(outcome));
+                                  .arg(recordNameInText(record), std::get<QString>(outcome));
         }
     }
     // Without a header, text of which no row reads as a channel is no channel list at all.
@@ -1062,8 +1057,8 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         return result;
     }
     if (!past.isEmpty())
-        result.skipped
-            << QStringLiteral("%1: past %2, the last channel").arg(lineRanges(past), recordName(lastRecord));
+        result.skipped << QStringLiteral("%1: past %2, the last channel")
+                              .arg(lineRanges(past), recordNameInText(lastRecord));
     if (result.skipped.size() > MaxListedRows) {
         result.moreSkipped = int(result.skipped.size() - MaxListedRows);
         result.skipped.resize(MaxListedRows);

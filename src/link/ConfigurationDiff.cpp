@@ -11,15 +11,6 @@ using namespace MemoryImage;
 
 namespace {
 
-// A read asks nothing and warns of nothing; whatever it would say has no place in a comparison.
-class NoPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-    bool printDialog(QPrinter&) override { return false; }
-};
-
 // Where each block of a write lands in a read's shape; nullptr for the blocks a read does not keep.
 Block* placeOf(RadioReadout& r, quint16 address) {
     for (int k = 0; k < SlotCount; ++k) {
@@ -99,7 +90,7 @@ RadioReadout blocksOfWrite(const RadioConfig& config) {
 
 RadioConfig configurationHeld(const RadioReadout& blocks) {
     RadioConfig config;
-    NoPrompts prompts;
+    SilentPrompts prompts; // whatever a read would say has no place in a comparison
     ConfigurationRules rules(config, prompts);
     applyReadout(blocks, rules);
     // The radio scans a channel its list names, filled or not.

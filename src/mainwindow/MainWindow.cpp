@@ -324,36 +324,36 @@ void MainWindow::buildLayout() {
 
     // Model Type Setup
     QGroupBox* modelFrame =
-        places_.place(frame(central, QStringLiteral("Model Type Setup "), "Frame1"), Place::ModelFrame);
+        places_.place(frame(central, Caption::ModelTypeSetup, "Frame1"), Place::ModelFrame);
     places_.place(label(modelFrame, Caption::ModelType), Place::ModelTypeLabel);
     modelPicker_ = places_.place(picker(modelFrame, Options::modelType(), "Combo1"), Place::ModelTypePicker);
     places_.place(label(modelFrame, Caption::RadioBand), Place::BandLabel);
     bandPicker_ = places_.place(picker(modelFrame, bandLabels(), "Combo14", true), Place::BandPicker);
-    places_.place(label(modelFrame, QStringLiteral("Wide/Narrow")), Place::WideNarrowLabel);
+    places_.place(label(modelFrame, Caption::WideNarrow), Place::WideNarrowLabel);
     wideNarrowPicker_ =
         places_.place(picker(modelFrame, Options::wideNarrow(), "Combo13"), Place::WideNarrowPicker);
 
     // Optional feature
     QGroupBox* featuresFrame =
-        places_.place(frame(central, QStringLiteral("Optional feature"), "Frame2"), Place::FeatureFrame);
+        places_.place(frame(central, Caption::OptionalFeature, "Frame2"), Place::FeatureFrame);
     places_.place(label(featuresFrame, Caption::SquelchLevel), Place::SquelchLabel);
     squelchPicker_ =
         places_.place(picker(featuresFrame, Options::squelchLevel(), "Combo2"), Place::SquelchPicker);
     batterySaveBox_ =
-        places_.place(check(featuresFrame, QStringLiteral("Battery Save"), "Check2"), Place::BatterySaveBox);
+        places_.place(check(featuresFrame, Caption::BatterySave, "Check2"), Place::BatterySaveBox);
     places_.place(label(featuresFrame, Caption::TimeOutTimer), Place::TimeOutLabel);
     timeOutPicker_ =
         places_.place(picker(featuresFrame, Options::timeOutTimer(), "Combo3"), Place::TimeOutPicker);
-    beepBox_ = places_.place(check(featuresFrame, QStringLiteral("Beep"), "Check5"), Place::BeepBox);
+    beepBox_ = places_.place(check(featuresFrame, Caption::Beep, "Check5"), Place::BeepBox);
     places_.place(label(featuresFrame, Caption::MonitorKey), Place::MonitorKeyLabel);
     monitorKeyPicker_ =
         places_.place(picker(featuresFrame, Options::monitorKey(), "Combo12"), Place::MonitorKeyPicker);
 
     // Scan Setup
-    scanSetupFrame_ = places_.place(frame(central, QStringLiteral("Scan Setup"), "Frame3"), Place::ScanFrame);
+    scanSetupFrame_ = places_.place(frame(central, Caption::ScanSetup, "Frame3"), Place::ScanFrame);
     channelScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check1"), Place::ChannelScanBox);
     QLabel* channelScanLabel =
-        places_.place(label(scanSetupFrame_, QStringLiteral("CHL Scan "), "Label7"), Place::ChannelScanLabel);
+        places_.place(label(scanSetupFrame_, Caption::ChannelScan, "Label7"), Place::ChannelScanLabel);
     // "FIX" and its box are never shown; the box carries the fix flag of files.
     places_.place(label(scanSetupFrame_, QStringLiteral("FIX"), "Label3"), Place::FixLabel, Fit::NeverShown)
         ->hide();
@@ -434,7 +434,7 @@ void MainWindow::buildLayout() {
 
     // Select ScanCHL: the boxes' tops follow the font as well as the scale (applyScale).
     scanListFrame_ =
-        places_.place(frame(central, QStringLiteral("Select ScanCHL"), "Frame10"), Place::ScanListFrame);
+        places_.place(frame(central, Caption::SelectScanChannels, "Frame10"), Place::ScanListFrame);
     for (int i = 0; i < ScanFlagCount; ++i)
         scanFlagBoxes_[std::size_t(i)] = check(scanListFrame_, channelName(i + 1),
                                                QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
@@ -923,16 +923,16 @@ void MainWindow::showState() {
     }
     showSelection();
 
-    undoAction_->setEnabled(s.canUndo());
-    undoAction_->setText(s.canUndo() ? QStringLiteral("Undo ") + s.undoName() : QStringLiteral("Undo"));
-    redoAction_->setEnabled(s.canRedo());
-    redoAction_->setText(s.canRedo() ? QStringLiteral("Redo ") + s.redoName() : QStringLiteral("Redo"));
-    const bool picked = !s.selectedRows().isEmpty();
-    for (QAction* a : {copyAction_, deleteChannelsAction_})
-        a->setEnabled(picked);
-    pasteAction_->setEnabled(s.selectedRow() >= 1);
-    moveUpAction_->setEnabled(s.selectedRow() > 1);
-    moveDownAction_->setEnabled(s.selectedRow() >= 1 && s.selectedRow() < ChannelCount);
+    const EditCommandStates commands = s.editCommands();
+    undoAction_->setEnabled(commands.undoEnabled);
+    undoAction_->setText(commands.undoCaption);
+    redoAction_->setEnabled(commands.redoEnabled);
+    redoAction_->setText(commands.redoCaption);
+    copyAction_->setEnabled(commands.channelsSelected);
+    deleteChannelsAction_->setEnabled(commands.channelsSelected);
+    pasteAction_->setEnabled(commands.pasteEnabled);
+    moveUpAction_->setEnabled(commands.moveUpEnabled);
+    moveDownAction_->setEnabled(commands.moveDownEnabled);
 }
 
 void MainWindow::setWindowEnabled(bool enabled) {

@@ -7,7 +7,7 @@
 
 namespace mv627::Caption {
 
-// The settings frames and the check boxes and labels that only the window shows.
+// The settings frames, and the check boxes and labels the configuration's words name fields by.
 inline const QString ModelTypeSetup = QStringLiteral("Model Type Setup "); // with its blank
 inline const QString OptionalFeature = QStringLiteral("Optional feature");
 inline const QString ScanSetup = QStringLiteral("Scan Setup");

@@ -163,6 +163,11 @@ QString recordName(int record) {
                                   : QStringLiteral("Test ") + channelName(record - ChannelCount);
 }
 
+QString recordNameInText(int record) {
+    return record <= ChannelCount ? channelName(record)
+                                  : QStringLiteral("test ") + channelName(record - ChannelCount);
+}
+
 int recordOfName(const QString& name) {
     const QString wanted = comparableName(name);
     for (int r = 1; r <= RecordCount; ++r)

@@ -80,6 +80,8 @@ QString comparableName(const QString& name);
 
 // "CH03" for record 3, "Test CH03" for record 19.
 QString recordName(int record);
+// The same within a sentence: "CH03", "test CH03".
+QString recordNameInText(int record);
 // The record a channel's name stands for, letter case and blanks not mattering; 0 for none.
 int recordOfName(const QString& name);
 // The list column of a channel field: "RX(MHz)", "TX(MHz)", "RX CTCSS", "TX CTCSS", "Busy lock",

@@ -1,8 +1,10 @@
 #include "MainWindowState.h"
 
+#include "ConfigurationFields.h"
 #include "TextRules.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace mv627 {
 
@@ -27,25 +29,16 @@ QString onOffName(const QString& name, int on) {
     return name + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
-// What the Edit menu calls a change of a plain setting: its caption.
-QString settingName(QString RadioConfig::*field) {
-    const std::pair<QString RadioConfig::*, QString> names[] = {
-        {&RadioConfig::modelType, QStringLiteral("Model Type")},
-        {&RadioConfig::wideNarrow, QStringLiteral("Wide/Narrow")},
-        {&RadioConfig::squelchLevel, QStringLiteral("Squelch Level")},
-        {&RadioConfig::timeOutTimer, QStringLiteral("Time-Out Timer")},
-        {&RadioConfig::monitorKey, QStringLiteral("Monitor Key")},
-        {&RadioConfig::scanMethod, QStringLiteral("Scan Methods")},
-        {&RadioConfig::delayTime, QStringLiteral("Delay Time")},
-        {&RadioConfig::lookBack, QStringLiteral("Look Back")}};
-    for (const auto& [f, name] : names)
-        if (f == field) return name;
-    return QStringLiteral("Setting");
-}
-
-QString settingName(int RadioConfig::*field) {
-    if (field == &RadioConfig::batterySave) return QStringLiteral("Battery Save");
-    if (field == &RadioConfig::beep) return QStringLiteral("Beep");
+// What the Edit menu calls a change of a plain setting: its name in the configuration's words,
+// the window's caption.
+template <typename Value> QString settingName(Value RadioConfig::*member) {
+    for (const ConfigurationField& f : configurationFields()) {
+        if constexpr (std::is_same_v<Value, QString>) {
+            if (f.text == member) return f.name;
+        } else {
+            if (f.flag == member) return f.name;
+        }
+    }
     return QStringLiteral("Setting");
 }
 
@@ -68,6 +61,19 @@ ControlStates MainWindowState::controls() const {
     c.normalChannelsEnabled = !normal;
     c.testChannelsEnabled = normal;
     c.channelListCaption = normal ? Caption::ChannelSetting : Caption::TestChannelSetting;
+    return c;
+}
+
+EditCommandStates MainWindowState::editCommands() const {
+    EditCommandStates c;
+    c.undoEnabled = history_.canUndo();
+    if (c.undoEnabled) c.undoCaption += QChar(' ') + history_.undoName();
+    c.redoEnabled = history_.canRedo();
+    if (c.redoEnabled) c.redoCaption += QChar(' ') + history_.redoName();
+    c.channelsSelected = !selectedRows_.isEmpty();
+    c.pasteEnabled = selectedRow_ >= 1;
+    c.moveUpEnabled = selectedRow_ > 1;
+    c.moveDownEnabled = selectedRow_ >= 1 && selectedRow_ < ChannelCount;
     return c;
 }
 
@@ -141,7 +147,7 @@ void MainWindowState::redo() {
 }
 
 QString MainWindowState::rowName(int row) const {
-    return view_ == ChannelView::Test ? QStringLiteral("test ") + channelName(row) : channelName(row);
+    return recordNameInText(recordOfRow(row));
 }
 
 // --- the settings -------------------------------------------------------------------------

@@ -44,6 +44,19 @@ struct ControlStates {
     bool operator==(const ControlStates&) const = default;
 };
 
+// The Edit menu's editing commands, from the history and the list's selection: Undo and Redo
+// name their step ("Undo Delete CH03").
+struct EditCommandStates {
+    bool undoEnabled = false;
+    QString undoCaption = QStringLiteral("Undo");
+    bool redoEnabled = false;
+    QString redoCaption = QStringLiteral("Redo");
+    bool channelsSelected = false; // Copy and Delete channels: some rows are selected
+    bool pasteEnabled = false;     // a row is picked to paste at
+    bool moveUpEnabled = false;    // the picked row has a neighbour above
+    bool moveDownEnabled = false;  // and below
+};
+
 class MainWindowState : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +78,7 @@ public:
     // Record shown in list row r (1..16) in the current view.
     int recordOfRow(int row) const { return view_ == ChannelView::Test ? ChannelCount + row : row; }
     ControlStates controls() const;
+    EditCommandStates editCommands() const;
 
     // --- the settings ----------------------------------------------------------------------
     // A plain picker or check box: the field changes and nothing else.

@@ -41,4 +41,14 @@ public:
     }
 };
 
+// Answers every question with OK and shows nothing: for rules run where no one is asked (a
+// comparison's read, a fuzz check).
+class SilentPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool printDialog(QPrinter&) override { return false; }
+};
+
 } // namespace mv627

@@ -35,4 +35,25 @@ inline Run runCli(const QStringList& args, const QByteArray& input = {},
     return r;
 }
 
+// The simulated radio on a pseudo-terminal, for as long as it lives; device is empty when it did
+// not start.
+class SimulatedRadio {
+public:
+    explicit SimulatedRadio(const QStringList& options = {}) {
+        process_.start(executable(QStringLiteral("mv627-radio-sim")),
+                       QStringList{QStringLiteral("--quiet")} + options);
+        if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~SimulatedRadio() {
+        process_.terminate();
+        process_.waitForFinished(10000);
+    }
+    SimulatedRadio(const SimulatedRadio&) = delete;
+    SimulatedRadio& operator=(const SimulatedRadio&) = delete;
+    QString device;
+
+private:
+    QProcess process_;
+};
+
 } // namespace mv627::test

@@ -21,25 +21,7 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// The simulated radio, for as long as it lives.
-class Radio {
-public:
-    explicit Radio(const QStringList& options = {}) {
-        process_.start(executable(QStringLiteral("mv627-radio-sim")),
-                       QStringList{QStringLiteral("--quiet")} + options);
-        if (process_.waitForReadyRead(10000)) device = QString::fromLocal8Bit(process_.readLine()).trimmed();
-    }
-    ~Radio() {
-        process_.terminate();
-        process_.waitForFinished(10000);
-    }
-    Radio(const Radio&) = delete;
-    Radio& operator=(const Radio&) = delete;
-    QString device;
-
-private:
-    QProcess process_;
-};
+using Radio = test::SimulatedRadio;
 
 } // namespace
 
