@@ -3,7 +3,6 @@
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
-#include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 
 #include <QApplication>
@@ -76,19 +75,11 @@ void CompareDialog::copyList() {
 void compareWithFileCommand(Prompts& prompts, const RadioConfig& window, QWidget* parent) {
     const auto path = prompts.openFileName(TransceiverFile::OpenTitle, TransceiverFile::DialogFilter);
     if (!path) return;
-    const QByteArray data = TransceiverFile::load(*path).value_or(QByteArray());
-    RadioConfig file;
-    ConfigurationRules rules(file, prompts);
-    if (!TransceiverFile::apply(data, rules)) {
-        prompts.message(TransceiverFile::OpenFailText, MessageTitle::System, Prompts::Icon::Warning,
-                        Prompts::Buttons::Ok);
-        return;
-    }
-    // As Open would show it: as far as it goes, and said where it ended.
-    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data))
-        prompts.warn(TransceiverFile::endedEarlyText(*line), MessageTitle::System);
+    // Opened as Open opens it, messages and all, apart from the window.
+    MainWindowState file(prompts);
+    if (!TransceiverFile::openChosenFile(*path, prompts, file)) return;
     CompareDialog dialog(CompareTexts::FileTitle, QFileInfo(*path).fileName(),
-                         compareConfigurations(window, file), parent);
+                         compareConfigurations(window, file.config()), parent);
     dialog.exec();
 }
 

@@ -715,11 +715,11 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
 
 // --- import ---------------------------------------------------------------------------------
 
-QStringList ImportResult::summary() const {
+QStringList ImportResult::summary(const QString& done) const {
     if (!taken()) return {failure};
     if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty()) return {};
-    QStringList out{imported == 1 ? QStringLiteral("1 channel imported.")
-                                  : QStringLiteral("%1 channels imported.").arg(imported)};
+    QStringList out{imported == 1 ? QStringLiteral("1 channel %1.").arg(done)
+                                  : QStringLiteral("%1 channels %2.").arg(imported).arg(done)};
     if (!skipped.isEmpty()) out << QStringLiteral("Rows left out:");
     for (const QString& s : skipped)
         out << QStringLiteral("  ") + s;
@@ -1105,20 +1105,7 @@ void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text)
             rows << r - state.recordOfRow(1) + 1;
         state.showStoredRows(rows);
     });
-    QStringList lines;
-    if (!result.taken()) {
-        lines << result.failure;
-    } else if (!result.skipped.isEmpty() || !result.notes.isEmpty()) {
-        lines << (result.imported == 1 ? QStringLiteral("1 channel pasted.")
-                                       : QStringLiteral("%1 channels pasted.").arg(result.imported));
-        if (!result.skipped.isEmpty()) lines << QStringLiteral("Rows left out:");
-        for (const QString& s : result.skipped)
-            lines << QStringLiteral("  ") + s;
-        if (result.moreSkipped > 0) lines << QStringLiteral("  ... and %1 more rows").arg(result.moreSkipped);
-        if (!result.notes.isEmpty()) lines << QStringLiteral("Notes:");
-        for (const QString& s : result.notes)
-            lines << QStringLiteral("  ") + s;
-    }
+    const QStringList lines = result.summary(QStringLiteral("pasted"));
     if (lines.isEmpty()) return;
     prompts.message(lines.join(QChar('\n')), PasteTitle,
                     result.clean() && result.notes.isEmpty() ? Prompts::Icon::Information

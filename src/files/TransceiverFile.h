@@ -114,8 +114,9 @@ bool open(const QString& path, MainWindowState& state);
 // where it ended; only a whole file leaves the configuration kept. Save and Save As differ only in
 // the dialog's title; true when the file was saved.
 void openCommand(Prompts& prompts, MainWindowState& state);
-// Open without its dialog: a file given at start or dropped on the window.
-void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
+// Open without its dialog: a file given at start or dropped on the window. false when the file was
+// refused (its message shown); a file that ends early was opened as far as it goes.
+bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
 bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile

@@ -136,18 +136,19 @@ void openCommand(Prompts& prompts, MainWindowState& state) {
         openChosenFile(*path, prompts, state);
 }
 
-void openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state) {
+bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state) {
     const QByteArray data = load(path).value_or(QByteArray());
     if (!apply(data, state)) {
         prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
-        return;
+        return false;
     }
     // What the window holds now is in no file: it stays a change to be saved.
     if (const std::optional<int> line = endedEarlyAt(data)) {
         prompts.warn(endedEarlyText(*line), MessageTitle::System);
-        return;
+        return true;
     }
     state.markKept();
+    return true;
 }
 
 } // namespace mv627::TransceiverFile

@@ -3,8 +3,7 @@
 #include "Clock.h"
 #include "ComPorts.h"
 #include "LinkTrace.h"
-
-#include <QFileInfo>
+#include "PortDescription.h"
 
 namespace mv627 {
 
@@ -40,12 +39,7 @@ QString portLabel(const SerialLink& link) {
 QString openProblem(const SerialLink& link) {
     const QString device = link.devicePath();
     if (device.isEmpty()) return QStringLiteral("no device for this port");
-    if (link.openRefusedPermission()) {
-        const QString group = QFileInfo(device).group();
-        // Joining root's group is no advice to give.
-        if (group.isEmpty() || group == QLatin1String("root")) return QStringLiteral("permission denied");
-        return QStringLiteral("permission denied: add your user to the group %1").arg(group);
-    }
+    if (link.openRefusedPermission()) return permissionProblem(device, QStringLiteral("permission denied"));
     const QString why = link.openError();
     return why.isEmpty() ? QStringLiteral("the port could not be opened") : why;
 }

@@ -41,6 +41,12 @@ UsbAdapter usbAdapterOf(const QString& device) {
     return adapter;
 }
 
+QString permissionProblem(const QString& device, const QString& refused) {
+    const QString group = QFileInfo(device).group();
+    if (group.isEmpty() || group == QLatin1String("root")) return refused;
+    return QStringLiteral("%1: add your user to the group %2").arg(refused, group);
+}
+
 PortReport probePort(SerialLink& link, int com) {
     PortReport report;
     report.com = com;
@@ -54,10 +60,7 @@ PortReport probePort(SerialLink& link, int com) {
     if (!report.present) {
         report.problem = QStringLiteral("not present");
     } else if (link.openRefusedPermission()) {
-        const QString group = QFileInfo(report.device).group();
-        report.problem = group.isEmpty() || group == QLatin1String("root")
-                             ? QStringLiteral("no permission")
-                             : QStringLiteral("no permission: add your user to the group %1").arg(group);
+        report.problem = permissionProblem(report.device, QStringLiteral("no permission"));
     } else {
         report.problem = link.openError().isEmpty() ? QStringLiteral("does not open") : link.openError();
     }

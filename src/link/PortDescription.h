@@ -25,6 +25,11 @@ QString usbAdapterText(const UsbAdapter& adapter);
 // device that is no USB adapter or that the system does not list.
 UsbAdapter usbAdapterOf(const QString& device);
 
+// A device refused for lack of permission, said with the advice to join the group that owns it:
+// "permission denied: add your user to the group dialout"; `refused` alone where the group is
+// unknown or root's (joining root's group is no advice to give).
+QString permissionProblem(const QString& device, const QString& refused);
+
 struct PortReport {
     int com = 0;
     QString device;       // "" when COM n leads nowhere

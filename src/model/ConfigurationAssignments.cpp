@@ -119,37 +119,15 @@ QString recordRanges(const QList<int>& records) {
     return parts.join(QStringLiteral(", "));
 }
 
-// What one step changed in the file, in the comparison's words: a channel that was or became
-// empty in one line, else field by field. Unlike the comparison, this tells every text that
-// changed, also one the radio would be sent alike: it is the file that is being changed.
-std::vector<Difference> differences(const RadioConfig& before, const RadioConfig& after) {
-    std::vector<Difference> out;
-    int wholeRecord = 0;
-    for (const ConfigurationField& f : configurationFields()) {
-        if (f.kind == FieldKind::Channel) {
-            if (f.record == wholeRecord) continue;
-            const bool wasEmpty = before.record(f.record).isEmpty();
-            const bool isEmpty = after.record(f.record).isEmpty();
-            if (wasEmpty || isEmpty) {
-                wholeRecord = f.record;
-                if (!wasEmpty || !isEmpty)
-                    out.push_back({recordName(f.record), channelInWords(before, f.record),
-                                   channelInWords(after, f.record)});
-                continue;
-            }
-        }
-        if (const QString a = f.value(before), b = f.value(after); a != b) out.push_back({f.name, a, b});
-    }
-    return out;
-}
-
 // One step's changes. What the step's assignments did not name is a consequence and says its
 // cause; the channels it emptied share one line per channel set.
 QStringList changeLines(const RadioConfig& before, const RadioConfig& after, const QSet<QString>& named,
                         const QString& cause) {
     QStringList lines, consequences;
     QList<int> emptied[2]; // channels, test channels
-    for (const Difference& d : differences(before, after)) {
+    // Every text that changed, also one the radio would be sent alike: it is the file that is
+    // being changed.
+    for (const Difference& d : compareAsShown(before, after)) {
         const int record = d.b == EmptyChannelText ? recordOfName(d.what) : 0;
         if (named.contains(d.what) || cause.isEmpty())
             lines << differenceLine(d);
