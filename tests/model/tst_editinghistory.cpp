@@ -300,6 +300,8 @@ private slots:
         QTest::newRow("one") << QList<int>{2} << "Delete CH02";
         QTest::newRow("a block") << QList<int>{4, 2, 3} << "Delete CH02-CH04";
         QTest::newRow("scattered") << QList<int>{1, 3, 16} << "Delete 3 channels";
+        QTest::newRow("the scan list's last and CH16") << QList<int>{15, 16} << "Delete CH15-CH16";
+        QTest::newRow("the scan list's first and last") << QList<int>{1, 15} << "Delete 2 channels";
     }
     void deleteRows() {
         QFETCH(QList<int>, rows);
@@ -307,16 +309,20 @@ private slots:
         ScriptedPrompts prompts;
         MainWindowState s(prompts);
         setUp(s);
+        fill(s, 15, QStringLiteral("410.500"));
         fill(s, 16, QStringLiteral("411.000"));
+        s.setScanFlag(1, 1);
+        s.setScanFlag(15, 1);
         s.deleteRows(rows);
         QVERIFY(prompts.messages.isEmpty());
         for (int r = 1; r <= ChannelCount; ++r) {
             const bool deleted = rows.contains(r);
-            QCOMPARE(s.config().record(r).isEmpty(), deleted || (r > 5 && r != 16));
+            QCOMPARE(s.config().record(r).isEmpty(), deleted || (r > 5 && r < 15));
             if (deleted) QCOMPARE(s.rows()[std::size_t(r - 1)][1], QStringLiteral("0.00000"));
         }
         // A deleted channel leaves the scan list, and the priority channel with it.
-        QCOMPARE(s.config().scanFlag(3), rows.contains(3) ? 0 : 1);
+        for (int c : {1, 2, 3, 15})
+            QCOMPARE(s.config().scanFlag(c), rows.contains(c) ? 0 : 1);
         QCOMPARE(s.config().priorityChannel,
                  rows.contains(3) ? QStringLiteral("OFF") : QStringLiteral("CH03"));
         QCOMPARE(s.undoName(), name);
