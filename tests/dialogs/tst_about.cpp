@@ -78,8 +78,8 @@ private slots:
         splash.show();
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QVERIFY(test::pumpUntil([&] { return handOver.count() > 0; }, 3 * SplashScreen::PauseMs));
-        QCOMPARE(time.elapsedMsSince(start), SplashScreen::PauseMs);
+        QVERIFY(test::pumpUntil([&] { return handOver.count() > 0; }, 3 * 2000));
+        QCOMPARE(time.elapsedMsSince(start), 2000);
         QCOMPARE(handOver.count(), 1);
         QVERIFY(!hourglassAtHandOver);
         QVERIFY(!QApplication::overrideCursor());

@@ -1,9 +1,12 @@
 // The command-line tool's commands that need no radio: print, set-test-password and its usage.
 
+#include "ChannelFixture.h"
 #include "Executables.h"
+#include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
+#include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 
 #include <QDir>
@@ -28,6 +31,10 @@ Run cli(const QStringList& args, const QByteArray& input = {}) {
 
 class CliTest : public QObject {
     Q_OBJECT
+    // The port of the command lines that never reach it: a device of the test's own, so a check
+    // that broke would harm nothing of the machine's.
+    test::Pty pty_;
+
 private slots:
     void usage_data() {
         QTest::addColumn<QStringList>("args");
@@ -114,7 +121,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
-        const QString port = QStringLiteral("/dev/null"); // never reached
+        const QString port = pty_.slave; // never reached
         QTest::newRow("write with its FILE forgotten: the trace would take the file")
             << QStringList{"write", "--port", port, "--trace", "@radio.tlv"} << 2
             << "write needs one FILE.tlv";
@@ -147,15 +154,16 @@ private slots:
             << QStringList{"write", "--repeat", "--port", port, "--log", "@pipe", "@radio.tlv"} << 1
             << "cannot write the log @pipe: it is no regular file";
         QTest::newRow("one device by a link")
-            << QStringList{"write", "--port", port, "--port", "@null-link", "@radio.tlv"} << 2
-            << "the port @null-link is given twice";
+            << QStringList{"write", "--port", port, "--port", "@device-link", "@radio.tlv"} << 2
+            << "the port @device-link is given twice";
+        const QString doubled = QString(port).replace(QStringLiteral("/dev/"), QStringLiteral("/dev//"));
         QTest::newRow("one device by a doubled slash")
-            << QStringList{"write", "--port", port, "--port", "/dev//null", "@radio.tlv"} << 2
-            << "the port /dev//null is given twice";
+            << QStringList{"write", "--port", port, "--port", doubled, "@radio.tlv"} << 2
+            << QStringLiteral("the port %1 is given twice").arg(doubled);
         QTest::newRow("export into a pipe") << QStringList{"export-csv", "@radio.tlv", "@pipe"} << 1
                                             << "The file could not be saved: @pipe\nit is no regular file";
         QTest::newRow("export into a link to a device")
-            << QStringList{"export-csv", "@radio.tlv", "@null-link"} << 1 << "it is no regular file";
+            << QStringList{"export-csv", "@radio.tlv", "@device-link"} << 1 << "it is no regular file";
         QTest::newRow("import into a pipe")
             << QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@pipe"} << 1
             << "The file could not be saved: @pipe\nit is no regular file";
@@ -200,7 +208,8 @@ private slots:
         put("plan.csv", "Location,Frequency\r\n2,410.5\r\n");
         put("header.csv", "Location,Frequency\r\n");
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("null-link"))));
+        QVERIFY(!pty_.slave.isEmpty());
+        QVERIFY(QFile::link(pty_.slave, dir.filePath(QStringLiteral("device-link"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("radio.tlv")),
                             dir.filePath(QStringLiteral("radio-link.tlv"))));
         const auto snapshot = [&dir] {
@@ -226,6 +235,95 @@ private slots:
         QVERIFY2(r.err.contains(at(says)), qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("cannot open the port")));
         QCOMPARE(snapshot(), before);
+    }
+
+    // A command's output holds its result also where nothing changed: an old file in its place is
+    // replaced all the same, and a change made in place is the only change to an input.
+    void theOutputHoldsTheResult_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("holds"); // the file whose bytes the output holds afterwards
+        QTest::newRow("set -o, a change")
+            << QStringList{"set", "@radio.tlv", "Squelch Level=3", "-o", "@out.tlv"} << "@out.tlv"
+            << "@squelch3.tlv";
+        QTest::newRow("set -o, no change")
+            << QStringList{"set", "@radio.tlv", "Squelch Level=5", "-o", "@out.tlv"} << "@out.tlv"
+            << "@radio.tlv";
+        QTest::newRow("set in place, a change")
+            << QStringList{"set", "@radio.tlv", "Squelch Level=3"} << "@radio.tlv"
+            << "@squelch3.tlv";
+        QTest::newRow("set in place, no change")
+            << QStringList{"set", "@radio.tlv", "Squelch Level=5"} << "@radio.tlv"
+            << "@radio-copy.tlv";
+        QTest::newRow("import-csv, a change")
+            << QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@out.tlv"} << "@out.tlv"
+            << "@imported.tlv";
+        QTest::newRow("import-csv, no change")
+            << QStringList{"import-csv", "@plan.csv", "@imported.tlv", "@out.tlv"} << "@out.tlv"
+            << "@imported.tlv";
+        QTest::newRow("export-csv") << QStringList{"export-csv", "@radio.tlv", "@out.csv"} << "@out.csv"
+                                    << "@exported.csv";
+    }
+    void theOutputHoldsTheResult() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(QString, holds);
+        QTemporaryDir dir;
+        const auto at = [&dir](QString text) {
+            return text.replace(QLatin1Char('@'), dir.path() + QLatin1Char('/'));
+        };
+        // A transceiver file as the configuration it opens to, so that texts the file may carry
+        // otherwise than a save writes them count as the same.
+        const auto bytes = [](const QString& path) {
+            if (path.endsWith(QLatin1String(".tlv"))) {
+                test::ScriptedPrompts prompts;
+                MainWindowState opened(prompts);
+                return TransceiverFile::open(path, opened) ? TransceiverFile::bytes(opened.config())
+                                                           : QByteArray("not opened");
+            }
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+        };
+        const auto put = [&](const char* name, const QByteArray& data) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        };
+        RadioConfig radio;
+        test::ScriptedPrompts prompts;
+        ConfigurationRules(radio, prompts).newConfiguration();
+        test::put(radio, 2, {.rx = "446.25"});
+        put("radio.tlv", TransceiverFile::bytes(radio));
+        put("radio-copy.tlv", TransceiverFile::bytes(radio));
+        radio.squelchLevel = QStringLiteral("3");
+        put("squelch3.tlv", TransceiverFile::bytes(radio));
+        put("plan.csv", "Location,Frequency\r\n2,410.5\r\n");
+        // What the commands give into a new file.
+        for (const QStringList& fresh :
+             {QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@imported.tlv"},
+              QStringList{"export-csv", "@radio.tlv", "@exported.csv"}}) {
+            QStringList made = fresh;
+            for (QString& a : made)
+                a = at(a);
+            const Run r = cli(made);
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        }
+        // An old output in the way.
+        put("out.tlv", TransceiverFile::bytes(RadioConfig()));
+        put("out.csv", "Location,Frequency\r\n9,401\r\n");
+        if (output.startsWith(QLatin1String("@out"))) QVERIFY(bytes(at(output)) != bytes(at(holds)));
+        QMap<QString, QByteArray> inputs;
+        for (const QString& a : args)
+            if (a.startsWith(QLatin1Char('@')) && at(a) != at(output)) inputs.insert(a, bytes(at(a)));
+        for (QString& a : args)
+            a = at(a);
+
+        const Run r = cli(args);
+
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(bytes(at(output)), bytes(at(holds)));
+        for (auto i = inputs.cbegin(); i != inputs.cend(); ++i)
+            QVERIFY2(bytes(at(i.key())) == i.value(), qPrintable(i.key()));
     }
 
     void setsTheTestPassword() {

@@ -1,6 +1,7 @@
 // mv627-cli diff and verify in a dealer's words: two files compared, and the simulated radio on a
 // pseudo-terminal compared with a file, by verify and by diff --port.
 
+#include "ChannelFixture.h"
 #include "Executables.h"
 #include "files/TransceiverFile.h"
 
@@ -18,21 +19,11 @@ using test::Run;
 
 using Radio = test::SimulatedRadio;
 
-void channel(RadioConfig& c, int record, const QString& rx) {
-    ChannelRecord& r = c.record(record);
-    r.store(Field::RxFreq, rx);
-    r.store(Field::TxFreq, rx);
-    r.store(Field::RxTone, ToneOff);
-    r.store(Field::TxTone, ToneOff);
-    r.store(Field::BusyLock, FlagNo);
-    r.store(Field::Shift, FlagNo);
-}
-
 // What the dealer programmed, and the file of a changed copy.
 RadioConfig programmed() {
     RadioConfig c;
-    channel(c, 1, QStringLiteral("400.125"));
-    channel(c, 3, QStringLiteral("446.00625"));
+    test::put(c, 1, {.rx = "400.125"});
+    test::put(c, 3, {.rx = "446.00625"});
     return c;
 }
 RadioConfig changed() {

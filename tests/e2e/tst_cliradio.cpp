@@ -74,9 +74,8 @@ private slots:
         const Run r =
             cli({QStringLiteral("read"), QStringLiteral("--port"), path(QStringLiteral("ttyUSB9")), target});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, TransceiverFile::saveFailText(
-                            target, why.contains(QLatin1String("%1")) ? why.arg(dir_.path()) : why) +
-                            QLatin1Char('\n'));
+        QCOMPARE(r.err, QStringLiteral("The file could not be saved: %1\n%2\n")
+                            .arg(target, why.contains(QLatin1String("%1")) ? why.arg(dir_.path()) : why));
     }
 
     // A radio that stores one block wrongly is caught by the write's read-back, and the block

@@ -3,6 +3,7 @@
 // port.
 
 #include "Executables.h"
+#include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
@@ -62,6 +63,8 @@ class FleetTest : public QObject {
     RadioConfig config; // what tlv holds: the sample radio's, with CH01 elsewhere
 
     QString path(const QString& name) const { return dir.filePath(name); }
+    // Ports the refused command lines never reach; the test's own, should a check break.
+    test::Pty port1_, port2_;
 
 private slots:
     void initTestCase() {
@@ -268,13 +271,14 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
         QTest::newRow("several ports for read")
-            << QStringList{"read", "--port", "/dev/null", "--port", "/dev/zero", "x.tlv"} << 2
+            << QStringList{"read", "--port", port1_.slave, "--port", port2_.slave, "x.tlv"} << 2
             << "for write only";
         QTest::newRow("a port twice")
-            << QStringList{"write", "--port", "/dev/null", "--port", "/dev/null", "TLV"} << 2
-            << "the port /dev/null is given twice";
+            << QStringList{"write", "--port", port1_.slave, "--port", port1_.slave, "TLV"} << 2
+            << QStringLiteral("the port %1 is given twice").arg(port1_.slave);
         QTest::newRow("log in a missing folder")
-            << QStringList{"write", "--repeat", "--port", "/dev/null", "--log", "/nonexistent-folder/log.csv",
+            << QStringList{"write",      "--repeat", "--port",
+                           port1_.slave, "--log",    "/nonexistent-folder/log.csv",
                            "TLV"}
             << 1 << "cannot write the log /nonexistent-folder/log.csv";
     }

@@ -2,6 +2,7 @@
 // against the simulated radio on a pseudo-terminal, every byte taking its time on the line.
 
 #include "Executables.h"
+#include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
@@ -59,6 +60,8 @@ Traffic trafficOf(const QStringList& lines) {
 
 class TraceTest : public QObject {
     Q_OBJECT
+    test::Pty port_; // never reached; the test's own, should a check break
+
 private slots:
     // A radio whose block replies end with a 13th byte a byte time after the 12th, and whose
     // memory holds four-digit DCS codes and frequencies with a digit A-F: the read succeeds,
@@ -163,7 +166,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
         QTest::newRow("no such folder")
-            << QStringList{"read", "--port", "/dev/null", "--trace", "/nonexistent-folder/trace.txt", "x.tlv"}
+            << QStringList{"read", "--port", port_.slave, "--trace", "/nonexistent-folder/trace.txt", "x.tlv"}
             << 1 << "cannot write the trace /nonexistent-folder/trace.txt";
         QTest::newRow("no file") << QStringList{"read", "x.tlv", "--trace"} << 2 << "--trace needs a value";
         QTest::newRow("empty file") << QStringList{"read", "x.tlv", "--trace="} << 2

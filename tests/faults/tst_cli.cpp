@@ -66,6 +66,7 @@ private slots:
         model.write("\"MV-627\"\r\n");
         model.close();
         QVERIFY(::mkfifo(qPrintable(path(QStringLiteral("pipe.tlv"))), 0600) == 0);
+        QVERIFY(::mkfifo(qPrintable(path(QStringLiteral("pipe"))), 0600) == 0);
     }
 
     void portCannotBeUsed_data() {
@@ -78,9 +79,7 @@ private slots:
         QTest::newRow("regular file")
             << path("notes.txt") << path("notes.txt") << "it is a regular file, not a serial port";
         QTest::newRow("folder") << path("folder") << path("folder") << "it is a folder, not a serial port";
-        QTest::newRow("device that is no serial port") << "/dev/null"
-                                                       << "/dev/null"
-                                                       << "not a serial port";
+        QTest::newRow("device that is no serial port") << path("pipe") << path("pipe") << "not a serial port";
     }
     void portCannotBeUsed() {
         QFETCH(QString, port);

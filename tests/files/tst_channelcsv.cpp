@@ -281,22 +281,29 @@ private slots:
         QCOMPARE(Csv::bytes(config).split('\n')[1].split(',')[13], step.toLatin1());
     }
 
-    // Empty channels are left out, Skip follows the scan list (channel 16 has none), Mode the one
-    // Wide/Narrow setting, and the test channels stay out of it.
+    // Empty channels are left out, Skip follows the scan list from its first channel to its last
+    // (channel 16 has none), Mode the one Wide/Narrow setting, and the test channels stay out of it.
     void exportsTheChannelsInUse() {
         Setup s;
         s.rules.newConfiguration();
         s.rules.setChannelScan(1);
         s.config.wideNarrow = Options::Narrow;
+        s.enter(1, "401", "OFF", "401", "OFF");
         s.enter(3, "410.5", "OFF", "410.5", "OFF");
         s.enter(4, "", "", "", ""); // OK on an empty row
         s.enter(7, "411", "OFF", "411", "OFF");
+        s.enter(14, "418", "OFF", "418", "OFF");
+        s.enter(15, "418.5", "OFF", "418.5", "OFF");
         s.enter(16, "419.9875", "OFF", "419.9875", "OFF");
         s.enter(20, "412", "OFF", "412", "OFF");
-        s.rules.setScanFlag(3, 1);
+        for (int c : {1, 3, 15})
+            s.rules.setScanFlag(c, 1);
         QCOMPARE(Csv::bytes(s.config),
-                 Header + "3,,410.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,\r\n"
+                 Header + "1,,401.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,\r\n"
+                          "3,,410.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,\r\n"
                           "7,,411.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,,,,,,\r\n"
+                          "14,,418.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,,,,,,\r\n"
+                          "15,,418.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,\r\n"
                           "16,,419.987500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,,,,,,\r\n");
     }
 
@@ -325,10 +332,11 @@ private slots:
         s.enter(12, "413", "D754I", "413", "D023N");                    // DTCS->DTCS
         s.enter(13, "414", "D023I", "414", "D023N");                    // DTCS, inverted receive
         s.enter(14, "", "", "", "");                                    // emptied by OK: "." stays
+        s.enter(15, "418.5", "OFF", "418.5", "OFF");                    // the scan list's last
         s.enter(16, "419.995", "88.5", "419.995", "88.5", true, true);
         s.enter(20, "401", "67.0", "402", "69.3"); // a test channel
         s.config.record(2).store(Field::Label, QStringLiteral("ABCD"));
-        for (int c : {1, 3, 6, 12})
+        for (int c : {1, 3, 6, 12, 15})
             s.rules.setScanFlag(c, 1);
         s.config.wideNarrow = Options::Narrow;
         if (readFromRadio) s.config = readBack(s.config);
@@ -336,7 +344,7 @@ private slots:
 
         const Csv::ImportResult result = s.import(Csv::bytes(before));
         QCOMPARE(result.summary(), QStringList());
-        QCOMPARE(result.imported, 14);
+        QCOMPARE(result.imported, 15);
         QVERIFY(s.prompts.messages.isEmpty());
         QCOMPARE(MemoryImage::writeList(s.config), MemoryImage::writeList(before));
         if (!readFromRadio) QCOMPARE(TransceiverFile::bytes(s.config), TransceiverFile::bytes(before));
@@ -374,7 +382,7 @@ private slots:
             QCOMPARE(texts(s.config.record(c)), expected[c - 1]);
         for (int c = 1; c <= ScanFlagCount; ++c)
             QCOMPARE(s.config.scanFlag(c), c == 2 || c == 14 ? 0 : 1);
-        QCOMPARE(s.config.wideNarrow, Options::Wide);
+        QCOMPARE(s.config.wideNarrow, QStringLiteral("Wide"));
         QCOMPARE(result.skipped,
                  (QStringList{
                      "Locations 0, 17: this radio has channels 1 to 16 only",
@@ -414,7 +422,7 @@ private slots:
         QCOMPARE(texts(s.config.record(3)), (QStringList{"403.", "402.", "136.5", "136.5"}));
         QVERIFY(s.config.record(4).isEmpty());
         QVERIFY(s.config.record(5).isEmpty()); // not in the plan
-        QCOMPARE(s.config.wideNarrow, Options::Narrow);
+        QCOMPARE(s.config.wideNarrow, QStringLiteral("Narrow"));
         QCOMPARE(result.skipped,
                  QStringList{"Location 4 (line 5): CTCSS 69.4 Hz is not a tone of this radio"});
         QVERIFY(result.notes.isEmpty());
@@ -697,7 +705,7 @@ private slots:
         Setup s;
         const Csv::ImportResult result = s.import(csv);
         QCOMPARE(result.imported, 1);
-        QCOMPARE(result.skipped.size(), Csv::MaxListedRows);
+        QCOMPARE(result.skipped.size(), 20);
         QCOMPARE(result.moreSkipped, 6); // 5 more bad locations, and the line for 17..1999
         QCOMPARE(result.skipped.first(), QStringLiteral("Line 2: Location \"x\" is no channel number"));
         const QStringList summary = result.summary();

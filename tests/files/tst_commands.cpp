@@ -1,4 +1,6 @@
 // Open, Save and Save As in the main window, with scripted dialogs.
+#include "ChannelFixture.h"
+#include "Pty.h"
 #include "WindowWithoutRadio.h"
 #include "files/TransceiverFile.h"
 #include "mainwindow/MainWindow.h"
@@ -111,7 +113,7 @@ private slots:
         w.prompts.fileNames = {path, path};
         ::action(w.form, action)->trigger();
         QCOMPARE(readAll(path), TF::bytes(w.form.state().config()));
-        QCOMPARE(readAll(path).count("\r\n"), TF::LineCount);
+        QCOMPARE(readAll(path).count("\r\n"), 255);
         ::action(w.form, action)->trigger();
         QCOMPARE(w.prompts.dialogTitles.size(), 2);
         QVERIFY(w.prompts.messages.isEmpty());
@@ -125,7 +127,7 @@ private slots:
         QTest::newRow("target is a folder") << "folder";
         // The rename would have put a regular file in their place.
         QTest::newRow("target is a named pipe") << "pipe";
-        QTest::newRow("target is a link to a device") << "null-link";
+        QTest::newRow("target is a link to a device") << "device-link";
     }
     void saveFailureIsShown() {
         QFETCH(QString, target);
@@ -136,7 +138,10 @@ private slots:
         plain.close();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("null-link"))));
+        // A device of the test's own: a broken guard replaces nothing of the machine's.
+        test::Pty pty;
+        QVERIFY(!pty.slave.isEmpty());
+        QVERIFY(QFile::link(pty.slave, dir.filePath(QStringLiteral("device-link"))));
         const QStringList entries =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
@@ -155,8 +160,8 @@ private slots:
         QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile());
-        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("null-link"))).symLinkTarget(),
-                 QStringLiteral("/dev/null"));
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("device-link"))).symLinkTarget(), pty.slave);
+        QVERIFY(!QFileInfo(pty.slave).isFile());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
     }
 
@@ -280,13 +285,8 @@ private slots:
         RadioConfig file;
         file.radioBand = QStringLiteral("450-470MHz");
         file.squelchLevel = QStringLiteral("7");
-        ChannelRecord& ch2 = file.record(2);
-        ch2.store(Field::RxFreq, QStringLiteral("455,125"));
-        ch2.store(Field::TxFreq, QStringLiteral("460.5"));
-        ch2.store(Field::RxTone, QStringLiteral("D023N"));
-        ch2.store(Field::TxTone, QStringLiteral("88.5"));
-        ch2.store(Field::BusyLock, QStringLiteral("Yes"));
-        ch2.store(Field::Shift, QStringLiteral("No "));
+        test::put(file, 2,
+                  {.rx = "455,125", .tx = "460.5", .rxTone = "D023N", .txTone = "88.5", .busyLock = FlagYes});
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("radio.tlv"));
         QVERIFY(TF::write(path, file));

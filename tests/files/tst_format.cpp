@@ -107,7 +107,7 @@ private slots:
             untouched();
 
         const QByteArray actual = TF::bytes(sampleConfig());
-        QCOMPARE(actual.count("\r\n"), TF::LineCount);
+        QCOMPARE(actual.count("\r\n"), 255);
         QVERIFY(!actual.contains("\n\n") && actual.endsWith("\r\n"));
         QCOMPARE(actual, expected);
     }
@@ -226,7 +226,7 @@ private slots:
         QStringList read;
         while (const auto f = in.next())
             read << *f;
-        QCOMPARE(read.size(), TF::LineCount);
+        QCOMPARE(read.size(), 255);
         QCOMPARE(read.at(0), c.modelType);
         QCOMPARE(read.at(6 + 3), QStringLiteral("1")); // scan flag of channel 4
         QCOMPARE(read.at(31), c.record(1).label());

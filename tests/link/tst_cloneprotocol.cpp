@@ -1,14 +1,21 @@
+#include "ChannelFixture.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
 #include "link/CloneProtocol.h"
 #include "sim/SimPortDevice.h"
 
 #include <QtTest>
+#include <functional>
 
 using namespace mv627;
 using namespace mv627::sim;
 
 namespace {
+
+// How long a reply may take, and how much longer than its pause a polled step waits for a late
+// answer.
+constexpr qint64 ReplyTimeoutMs = 3500;
+constexpr int LateAnswerMs = 300;
 
 // The simulated radio's port with a tap: it notes when each write was queued, and can reshape
 // the next block-read reply (one byte too many, or delivered in two pieces).
@@ -28,6 +35,9 @@ public:
     QByteArray extraOnNextReply;
     int splitNextReplyAt = 0;
     QByteArray lastFromRadio; // the radio's latest answer, as it came
+    // The radio's answer number lateAnswer (0: to the handshake) comes lateByMs after it was given.
+    int lateAnswer = -1;
+    int lateByMs = 0;
 
     bool open(const QString& device) override { return inner.open(device); }
     void close() override {
@@ -61,6 +71,14 @@ public:
 private:
     void takeFromRadio() {
         QByteArray chunk = inner.readAll();
+        if (answers_++ == lateAnswer) {
+            currentClock().callAfter(lateByMs, this, [this, chunk] {
+                lastFromRadio = chunk;
+                input_ += chunk;
+                emit readyRead();
+            });
+            return;
+        }
         lastFromRadio = chunk;
         if (chunk.size() >= CloneProtocol::ReadReplySize) {
             chunk += extraOnNextReply;
@@ -80,6 +98,7 @@ private:
     }
 
     QByteArray input_;
+    int answers_ = 0;
 };
 
 struct Rig {
@@ -165,7 +184,7 @@ private slots:
         QTest::addColumn<QByteArray>("noise");
         QTest::addColumn<bool>("portOpen");
         QTest::addColumn<int>("lateWaitMs"); // how long a late answer is waited for on top
-        QTest::newRow("unanswered") << 0 << -1 << QByteArray() << true << int(SerialLink::LateAnswerMs);
+        QTest::newRow("unanswered") << 0 << -1 << QByteArray() << true << LateAnswerMs;
         QTest::newRow("answered 0x15") << -1 << 0 << QByteArray() << true << 0;
         QTest::newRow("noise before the ack") << -1 << -1 << QByteArray("\x15", 1) << true << 0;
         QTest::newRow("port closed") << -1 << -1 << QByteArray() << false << 0;
@@ -217,6 +236,74 @@ private slots:
             pauses += p;
         // No later than the cable delivered the answer.
         QVERIFY(time.elapsedMsSince(start) <= qint64(pauses) + latencyMs);
+    }
+
+    // An answer that comes late at any one step of a read or a write, the handshake's included, is
+    // taken as long as that step waits for it: 300 ms more after the handshake's last pause, the
+    // reply time-out (3500 ms) for a block and its acknowledgement.
+    void lateAnswerAtEachStep_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("lateAt"); // the step whose answer is late
+        QTest::addColumn<int>("lateByMs");
+        QTest::addColumn<int>("failsAt"); // -1: every step succeeds
+        const QStringList readSteps{"handshake", "read", "checkpoint ack", "read",
+                                    "ack",       "read", "checkpoint ack"};
+        const QStringList writeSteps{"handshake", "unpaced first frame", "frame", "checkpoint frame"};
+        for (const bool write : {false, true}) {
+            const QStringList& steps = write ? writeSteps : readSteps;
+            for (int i = 0; i < steps.size(); ++i)
+                QTest::addRow("%s step %d, %s, 105 ms late", write ? "write" : "read", i,
+                              qPrintable(steps[i]))
+                    << write << i << 105 << -1;
+        }
+        QTest::newRow("handshake, 290 ms late") << false << 0 << 290 << -1;
+        QTest::newRow("handshake, 400 ms late") << false << 0 << 400 << 0;
+        QTest::newRow("read reply, 3400 ms late") << false << 1 << 3400 << -1;
+        QTest::newRow("read reply, 3600 ms late") << false << 1 << 3600 << 1;
+        QTest::newRow("checkpoint ack, 3400 ms late") << false << 2 << 3400 << -1;
+        QTest::newRow("ack, 3400 ms late") << false << 4 << 3400 << -1;
+        QTest::newRow("ack, 3600 ms late") << false << 4 << 3600 << 4;
+        QTest::newRow("unpaced first frame, 290 ms late") << true << 1 << 290 << -1;
+        QTest::newRow("frame, 3400 ms late") << true << 2 << 3400 << -1;
+        QTest::newRow("checkpoint frame, 3400 ms late") << true << 3 << 3400 << -1;
+        QTest::newRow("checkpoint frame, 3600 ms late") << true << 3 << 3600 << 3;
+    }
+    void lateAnswerAtEachStep() {
+        QFETCH(bool, write);
+        QFETCH(int, lateAt);
+        QFETCH(int, lateByMs);
+        QFETCH(int, failsAt);
+        Rig rig;
+        rig.tap->lateAnswer = lateAt;
+        rig.tap->lateByMs = lateByMs;
+        CloneProtocol& p = rig.protocol;
+        const auto read = [&](quint16 address, quint32 pause) {
+            const auto block = p.readBlock(address, pause);
+            return block && *block == rig.memoryAt(address);
+        };
+        const MemoryImage::Block block{1, 2, 3, 4, 5, 6, 7, 8};
+        const QList<std::function<bool()>> steps =
+            write
+                ? QList<std::function<bool()>>{[&] { return p.handshake(); },
+                                               [&] {
+                                                   p.writeFirstFrameUnpaced(0x0000, MemoryImage::EmptyBlock);
+                                                   return true;
+                                               },
+                                               [&] { return p.writeBlock(0x0008, block, 0, false); },
+                                               [&] { return p.writeBlock(0x0010, block, 0, true); }}
+                : QList<std::function<bool()>>{
+                      [&] { return p.handshake(); },        [&] { return read(0x0000, 10); },
+                      [&] { return p.acknowledge(true); },  [&] { return read(0x0008, 3); },
+                      [&] { return p.acknowledge(false); }, [&] { return read(0x0010, 3); },
+                      [&] { return p.acknowledge(true); }};
+        int failed = -1;
+        for (int i = 0; i < steps.size() && failed < 0; ++i)
+            if (!steps[i]()) failed = i;
+        QCOMPARE(failed, failsAt);
+        if (write && failsAt < 0) {
+            QCOMPARE(rig.radio().writtenAddresses(), (QList<int>{0x0000, 0x0008, 0x0010}));
+            QCOMPARE(rig.memoryAt(0x0010), block);
+        }
     }
 
     void reportOutcome_data() {
@@ -356,7 +443,7 @@ private slots:
         const qint64 start = time.nowUs();
         QVERIFY(!rig.protocol.readBlock(0x0008, 3));
         const qint64 waited = time.elapsedMsSince(start);
-        QVERIFY2(waited >= SerialLink::ReplyTimeoutMs && waited < SerialLink::ReplyTimeoutMs + 20,
+        QVERIFY2(waited >= ReplyTimeoutMs && waited < ReplyTimeoutMs + 20,
                  qPrintable(QString::number(waited)));
         QVERIFY(rig.link.isOpen());
     }
@@ -436,13 +523,8 @@ private slots:
     // A slot written through the protocol reads back through it to the same record.
     void slotThroughTheRadio() {
         Rig rig;
-        ChannelRecord record;
-        record.store(Field::RxFreq, QStringLiteral("446.00625"));
-        record.store(Field::RxTone, QStringLiteral("D754I"));
-        record.store(Field::TxFreq, QStringLiteral("447.12500"));
-        record.store(Field::TxTone, QStringLiteral("88.5"));
-        record.store(Field::BusyLock, QStringLiteral("Yes"));
-        record.store(Field::Shift, QStringLiteral("No "));
+        const ChannelRecord record = test::channelRecord(
+            {.rx = "446.00625", .tx = "447.12500", .rxTone = "D754I", .txTone = "88.5", .busyLock = FlagYes});
         const auto slot = MemoryImage::encodeSlot(record, QStringLiteral("Narrow"));
 
         QVERIFY(rig.protocol.handshake());
@@ -482,7 +564,7 @@ private slots:
         const qint64 start = time.nowUs();
         QVERIFY(!rig.protocol.writeBlock(0x0008, MemoryImage::EmptyBlock, 0, false));
         const qint64 waited = time.elapsedMsSince(start);
-        QVERIFY2(waited >= SerialLink::ReplyTimeoutMs && waited < SerialLink::ReplyTimeoutMs + 20,
+        QVERIFY2(waited >= ReplyTimeoutMs && waited < ReplyTimeoutMs + 20,
                  qPrintable(QString::number(waited)));
         QVERIFY(rig.link.isOpen());
     }

@@ -19,6 +19,9 @@ using namespace mv627;
 
 namespace {
 
+// How long a paced send or a reply may take before the link gives up.
+constexpr qint64 ReplyTimeoutMs = 3500;
+
 // A port that records what was written and when, and lets the test feed input. It notes a byte
 // written before the one ahead of it has left the wire.
 class FakeDevice : public PortDevice {
@@ -196,7 +199,7 @@ private slots:
         QVERIFY(r.link.open());
         const qint64 start = time.nowUs();
         QVERIFY(!r.link.sendPaced(QByteArray("\x52\x00\x00\x08", 4)));
-        QCOMPARE(time.elapsedMsSince(start), SerialLink::ReplyTimeoutMs);
+        QCOMPARE(time.elapsedMsSince(start), ReplyTimeoutMs);
         QCOMPARE(r.dev->written.size(), 1);
         // Nothing more goes out when the byte finally leaves.
         emit r.dev->outputDrained();
@@ -254,7 +257,7 @@ private slots:
         r.link.takeInput();
         const qint64 start = time.nowUs();
         const auto reply = r.link.waitReply(size);
-        QCOMPARE(time.elapsedMsSince(start), SerialLink::ReplyTimeoutMs);
+        QCOMPARE(time.elapsedMsSince(start), ReplyTimeoutMs);
         QCOMPARE(reply, counts ? std::optional<QByteArray>(lastReply) : std::nullopt);
     }
 

@@ -2,6 +2,7 @@
 // in a dialog that names each difference as the window does and changes nothing in the window;
 // and the names the comparison speaks are the window's own captions.
 
+#include "ChannelFixture.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
 #include "dialogs/CompareDialog.h"
@@ -98,14 +99,7 @@ class CompareCommandsTest : public QObject {
 
     // A window whose configuration is a file's that has not been saved since an edit.
     void editWindow() {
-        RadioConfig& c = form_->state().config();
-        ChannelRecord& r = c.record(3);
-        r.store(Field::RxFreq, QStringLiteral("446.00625"));
-        r.store(Field::TxFreq, QStringLiteral("446.00625"));
-        r.store(Field::RxTone, ToneOff);
-        r.store(Field::TxTone, ToneOff);
-        r.store(Field::BusyLock, FlagNo);
-        r.store(Field::Shift, FlagNo);
+        test::put(form_->state().config(), 3, {.rx = "446.00625"});
         form_->state().notifyChanged();
     }
 
@@ -167,7 +161,7 @@ private slots:
         const Shown& shown = taker.shown;
         QCOMPARE(taker.dialogs, 1);
 
-        QCOMPARE(prompts_.dialogTitles, QStringList{TransceiverFile::OpenTitle});
+        QCOMPARE(prompts_.dialogTitles, QStringList{QStringLiteral("Open a file")});
         QCOMPARE(shown.title, QStringLiteral("Compare with File"));
         QCOMPARE(shown.header, (QStringList{"What", "This window", "other.tlv"}));
         QCOMPARE(shown.rows, rows);
@@ -196,7 +190,7 @@ private slots:
         action("compareFile")->trigger();
         QCOMPARE(taker.dialogs, 0);
         QCOMPARE(prompts_.messages.size(), 1);
-        QCOMPARE(prompts_.messages[0].text, TransceiverFile::OpenFailText);
+        QCOMPARE(prompts_.messages[0].text, QStringLiteral("the Transceiver file open Fail!"));
     }
 
     // A normal read with its backup, into a configuration of its own: the radio's sample

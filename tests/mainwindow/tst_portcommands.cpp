@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <grp.h>
@@ -75,6 +77,87 @@ private slots:
         action("editRedo")->trigger();
         QVERIFY(form_->state().config().record(1).rxFreq().startsWith(QLatin1String("400.125")));
         QVERIFY(!form_->state().hasUnsavedChanges());
+    }
+
+    // What each command leaves to save: a configuration saved, opened, read, written, newly made
+    // or undone back to what was saved is kept; an import or a paste is a change. Exit asks
+    // exactly when something would be lost.
+    void whatIsKeptAndWhatIsAChange_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("unsaved"); // after it
+        QTest::newRow("Save") << "Save" << false;
+        QTest::newRow("Save As") << "Save As" << false;
+        QTest::newRow("Open") << "Open" << false;
+        QTest::newRow("New") << "New" << false;
+        QTest::newRow("Read") << "Read" << false;
+        QTest::newRow("Write") << "Write" << false;
+        QTest::newRow("undo back to the saved state") << "Undo" << false;
+        QTest::newRow("import") << "Import" << true;
+        QTest::newRow("paste") << "Paste" << true;
+    }
+    void whatIsKeptAndWhatIsAChange() {
+        QFETCH(QString, command);
+        QFETCH(bool, unsaved);
+        const QString saved = dir_.filePath(QStringLiteral("kept.tlv"));
+        const QString plan = dir_.filePath(QStringLiteral("plan.csv"));
+        QFile csv(plan);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Frequency\r\n2,410.5\r\n");
+        csv.close();
+        MainWindowState& s = form_->state();
+        const auto enter = [&s](int row, const QString& rx) {
+            s.pickRow(row);
+            s.setEditorText(EditorBox::RxFreq, rx);
+            s.setEditorText(EditorBox::TxFreq, rx);
+            s.pressOk();
+        };
+        enter(1, QStringLiteral("410"));
+        prompts_.fileNames << saved;
+        form_->onSave();
+        QVERIFY(!s.hasUnsavedChanges());
+        const bool change = command == QLatin1String("Import") || command == QLatin1String("Paste");
+        if (!change) {
+            enter(3, QStringLiteral("412.5"));
+            QVERIFY(s.hasUnsavedChanges());
+        }
+
+        if (command == QLatin1String("Save")) {
+            prompts_.fileNames << saved; // Save asks for the name each time, the last one offered
+            form_->onSave();
+        } else if (command == QLatin1String("Save As")) {
+            prompts_.fileNames << dir_.filePath(QStringLiteral("other.tlv"));
+            form_->onSaveAs();
+        } else if (command == QLatin1String("Open")) {
+            prompts_.answers << Prompts::Answer::Discard;
+            prompts_.fileNames << saved;
+            form_->onOpen();
+        } else if (command == QLatin1String("New")) {
+            prompts_.answers << Prompts::Answer::Discard;
+            form_->onNew();
+        } else if (command == QLatin1String("Read")) {
+            prompts_.answers << Prompts::Answer::Discard;
+            form_->onRead();
+        } else if (command == QLatin1String("Write")) {
+            form_->onWrite();
+        } else if (command == QLatin1String("Undo")) {
+            form_->onUndo();
+        } else if (command == QLatin1String("Import")) {
+            prompts_.fileNames << plan;
+            form_->onImportCsv();
+        } else if (command == QLatin1String("Paste")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Location,Frequency\r\n1,411.5\r\n"));
+            s.pickRow(5);
+            form_->onPasteChannels();
+        }
+        QVERIFY2(form_->isEnabled(), qPrintable(command));
+        QCOMPARE(s.hasUnsavedChanges(), unsaved);
+
+        const qsizetype before = prompts_.messages.size();
+        prompts_.answers = {Prompts::Answer::Cancel};
+        QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
+        form_->onExit();
+        QCOMPARE(prompts_.messages.size(), before + (unsaved ? 1 : 0));
+        QCOMPARE(exit.count(), unsaved ? 0 : 1);
     }
 
     // The backup holds what the read brought, byte for byte as Save would write it.

@@ -76,6 +76,12 @@ private slots:
         QTest::newRow("comma reads as 400") << "400,125" << 400 << 420 << "400,125" << 0;
         QTest::newRow("only a comma") << "," << 400 << 420 << "136.00000" << 1;
         QTest::newRow("replacement inside band") << "60" << 136 << 150 << "136.00000" << 1;
+        QTest::newRow("on the lower limit") << "400" << 400 << 420 << "400" << 0;
+        QTest::newRow("between 100 and the lower limit: kept") << "120" << 136 << 150 << "120" << 1;
+        QTest::newRow("100: kept") << "100" << 136 << 150 << "100" << 1;
+        QTest::newRow("just below 100: replaced") << "99.99999" << 136 << 150 << "136.00000" << 1;
+        QTest::newRow("600: kept") << "600" << 490 << 512 << "600" << 1;
+        QTest::newRow("just above 600: replaced") << "600.00001" << 490 << 512 << "512.00000" << 1;
     }
     void bandCheck() {
         QFETCH(QString, text);
@@ -102,6 +108,9 @@ private slots:
         QTest::newRow("on 5 kHz: unchanged") << "400.005" << true << "400.005";
         QTest::newRow("comma: value 400, unchanged") << "400,125" << false << "400,125";
         QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("halfway to 5 kHz: down") << "400.0025" << false << "400";
+        QTest::newRow("past halfway to 5 kHz: up") << "400.00251" << false << "400.005";
+        QTest::newRow("halfway, transmit: down") << "400.0025" << true << "400";
     }
     void raster() {
         QFETCH(QString, text);

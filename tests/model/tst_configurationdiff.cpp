@@ -1,8 +1,11 @@
 // The comparison of two configurations as the radio would hold them: differences named in the
 // window's words, texts that give the radio the same blocks taken as equal, an empty channel said
 // once; and which blocks a radio holds differently only where the tool does not edit.
+#include "ChannelFixture.h"
 #include "link/ConfigurationDiff.h"
+#include "link/RadioReadout.h"
 #include "model/ConfigurationFields.h"
+#include "model/ConfigurationRules.h"
 
 #include <QtTest>
 #include <functional>
@@ -14,23 +17,12 @@ Q_DECLARE_METATYPE(Change)
 
 namespace {
 
-void channel(RadioConfig& c, int record, const QString& rx, const QString& tx = QString(),
-             const QString& rxTone = ToneOff, const QString& txTone = ToneOff) {
-    ChannelRecord& r = c.record(record);
-    r.store(Field::RxFreq, rx);
-    r.store(Field::TxFreq, tx.isNull() ? rx : tx);
-    r.store(Field::RxTone, rxTone);
-    r.store(Field::TxTone, txTone);
-    r.store(Field::BusyLock, FlagNo);
-    r.store(Field::Shift, FlagNo);
-}
-
 // A configuration as a dealer has it: a few channels, channel scan on with two of them.
 RadioConfig programmed() {
     RadioConfig c;
-    channel(c, 1, QStringLiteral("400.125"));
-    channel(c, 3, QStringLiteral("446.00625"), {}, QStringLiteral("67.0"));
-    channel(c, 17, QStringLiteral("410"));
+    test::put(c, 1, {.rx = "400.125"});
+    test::put(c, 3, {.rx = "446.00625", .rxTone = "67.0", .txTone = ToneOff});
+    test::put(c, 17, {.rx = "410"});
     c.channelScan = 1;
     c.scanMethod = Options::TimeOperatedScan;
     c.scanFlag(1) = 1;
@@ -93,8 +85,7 @@ private slots:
                                                           "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
                                                           "SHIFT No -> empty"};
         QTest::newRow("what an empty receive frequency leaves is empty alike")
-            << none
-            << Change([](RadioConfig& c) { channel(c, 2, QStringLiteral("."), QStringLiteral("410")); })
+            << none << Change([](RadioConfig& c) { test::put(c, 2, {.rx = ".", .tx = "410"}); })
             << QStringList();
         QTest::newRow("a test channel")
             << none << Change([](RadioConfig& c) { c.record(17).store(Field::TxTone, "67.0"); })
@@ -125,6 +116,19 @@ private slots:
             c.record(3).store(Field::RxTone, ToneOff);
             c.wideNarrow = Options::Narrow;
         }) << QStringList{"Wide/Narrow: Wide -> Narrow"};
+        // A radio holds Wide/Narrow in every channel in use, whichever that is.
+        for (const int r : {1, 8, 15, 16})
+            for (const QString& tone : {ToneOff, QStringLiteral("67.0")}) {
+                const auto only = [r, tone](const QString& wideNarrow) {
+                    return Change([=](RadioConfig& c) {
+                        c = test::configWith({{r, {.rx = test::frequencyOf(r), .rxTone = tone}}});
+                        c.wideNarrow = wideNarrow;
+                    });
+                };
+                QTest::addRow("Wide/Narrow with only CH%02d in use, tone %s", r, qPrintable(tone))
+                    << only(Options::Wide) << only(Options::Narrow)
+                    << QStringList{"Wide/Narrow: Wide -> Narrow"};
+            }
         QTest::newRow("Wide/Narrow with no channel in use is held nowhere")
             << Change([](RadioConfig& c) { c = RadioConfig(); }) << Change([](RadioConfig& c) {
                    c = RadioConfig();
@@ -165,6 +169,37 @@ private slots:
         for (const Difference& d : compareConfigurations(b, a))
             swapped << differenceLine({d.what, d.b, d.a});
         QCOMPARE(swapped, expected);
+    }
+
+    // A read takes Wide/Narrow from the last of CH01..CH15 that holds a receive tone; CH16, the
+    // test channels and channels without a tone leave the window's setting as it was.
+    void wideNarrowOfARead_data() {
+        QTest::addColumn<QList<int>>("inUse");
+        QTest::addColumn<QString>("tone");
+        QTest::addColumn<QString>("read"); // of a radio written Narrow
+        const QString tone = QStringLiteral("67.0");
+        QTest::newRow("CH01") << QList<int>{1} << tone << "Narrow";
+        QTest::newRow("CH08") << QList<int>{8} << tone << "Narrow";
+        QTest::newRow("CH15") << QList<int>{15} << tone << "Narrow";
+        QTest::newRow("CH16") << QList<int>{16} << tone << "Wide";
+        QTest::newRow("test CH01") << QList<int>{17} << tone << "Wide";
+        QTest::newRow("CH15 and CH16") << QList<int>{15, 16} << tone << "Narrow";
+        QTest::newRow("CH01 without a tone") << QList<int>{1} << ToneOff << "Wide";
+        QTest::newRow("CH15 without a tone") << QList<int>{15} << ToneOff << "Wide";
+    }
+    void wideNarrowOfARead() {
+        QFETCH(QList<int>, inUse);
+        QFETCH(QString, tone);
+        QFETCH(QString, read);
+        RadioConfig radio;
+        for (int r : inUse)
+            test::put(radio, r, {.rx = test::frequencyOf(r), .rxTone = tone});
+        radio.wideNarrow = Options::Narrow;
+        RadioConfig window; // starts Wide
+        SilentPrompts prompts;
+        ConfigurationRules rules(window, prompts);
+        applyReadout(blocksOfWrite(radio), rules);
+        QCOMPARE(window.wideNarrow, read);
     }
 
     // As the window shows them, texts count as they stand and nothing is left out for channel scan.

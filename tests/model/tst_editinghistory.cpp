@@ -300,6 +300,8 @@ private slots:
         QTest::newRow("one") << QList<int>{2} << "Delete CH02";
         QTest::newRow("a block") << QList<int>{4, 2, 3} << "Delete CH02-CH04";
         QTest::newRow("scattered") << QList<int>{1, 3, 16} << "Delete 3 channels";
+        QTest::newRow("the scan list's last and CH16") << QList<int>{15, 16} << "Delete CH15-CH16";
+        QTest::newRow("the scan list's first and last") << QList<int>{1, 15} << "Delete 2 channels";
     }
     void deleteRows() {
         QFETCH(QList<int>, rows);
@@ -307,16 +309,20 @@ private slots:
         ScriptedPrompts prompts;
         MainWindowState s(prompts);
         setUp(s);
+        fill(s, 15, QStringLiteral("410.500"));
         fill(s, 16, QStringLiteral("411.000"));
+        s.setScanFlag(1, 1);
+        s.setScanFlag(15, 1);
         s.deleteRows(rows);
         QVERIFY(prompts.messages.isEmpty());
         for (int r = 1; r <= ChannelCount; ++r) {
             const bool deleted = rows.contains(r);
-            QCOMPARE(s.config().record(r).isEmpty(), deleted || (r > 5 && r != 16));
+            QCOMPARE(s.config().record(r).isEmpty(), deleted || (r > 5 && r < 15));
             if (deleted) QCOMPARE(s.rows()[std::size_t(r - 1)][1], QStringLiteral("0.00000"));
         }
         // A deleted channel leaves the scan list, and the priority channel with it.
-        QCOMPARE(s.config().scanFlag(3), rows.contains(3) ? 0 : 1);
+        for (int c : {1, 2, 3, 15})
+            QCOMPARE(s.config().scanFlag(c), rows.contains(c) ? 0 : 1);
         QCOMPARE(s.config().priorityChannel,
                  rows.contains(3) ? QStringLiteral("OFF") : QStringLiteral("CH03"));
         QCOMPARE(s.undoName(), name);
@@ -412,38 +418,117 @@ private slots:
         QCOMPARE(s.undoName(), QStringLiteral("Move test CH01 down"));
     }
 
+    // The Edit menu's editing commands at the ends of the list, in both views: enabled exactly
+    // where they can act, and Move Up and Move Down doing what their state promises.
+    void editCommandsAtTheEnds_data() {
+        QTest::addColumn<bool>("testView");
+        QTest::addColumn<int>("row"); // 0: none picked
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        for (const bool test : {false, true}) {
+            const QString view = test ? QStringLiteral("test ") : QString();
+            const auto row = [&](const char* name) { return qPrintable(view + QLatin1String(name)); };
+            QTest::newRow(row("none picked")) << test << 0 << false << false;
+            QTest::newRow(row("CH01")) << test << 1 << false << true;
+            QTest::newRow(row("CH02")) << test << 2 << true << true;
+            QTest::newRow(row("CH15")) << test << 15 << true << true;
+            QTest::newRow(row("CH16")) << test << 16 << true << false;
+        }
+    }
+    void editCommandsAtTheEnds() {
+        QFETCH(bool, testView);
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        const auto picked = [&](MainWindowState& s) {
+            setUp(s);
+            if (testView) s.showTestChannels();
+            if (row) s.pickRow(row);
+        };
+        ScriptedPrompts prompts;
+        MainWindowState s(prompts);
+        picked(s);
+        const EditCommandStates c = s.editCommands();
+        QCOMPARE(c.moveUpEnabled, up);
+        QCOMPARE(c.moveDownEnabled, down);
+        QCOMPARE(c.pasteEnabled, row != 0);
+        QCOMPARE(c.channelsSelected, row != 0);
+        QVERIFY(c.undoEnabled && !c.redoEnabled); // the set-up's steps
+        QCOMPARE(s.moveRow(-1), up);
+        MainWindowState other(prompts);
+        picked(other);
+        QCOMPARE(other.moveRow(1), down);
+    }
+
     // --- typing that OK has not stored --------------------------------------------------------
 
+    // Every box and check box of the editor counts as typing: a change to any one of them is
+    // asked about before another row is picked.
     void settleEditor_data() {
-        QTest::addColumn<QString>("typed"); // into the receive box; empty: only looked at
-        QTest::addColumn<bool>("busyLock");
+        QTest::addColumn<QString>("box");   // what was changed
+        QTest::addColumn<QString>("typed"); // empty: only looked at; "on" for a check box
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("leaves");
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("stored"); // what the changed field of CH04 holds afterwards
         const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
                   cancel = int(Prompts::Answer::Cancel);
-        QTest::newRow("untouched") << "" << false << cancel << false << true << "410.004  ";
-        QTest::newRow("same text with blanks")
-            << " 410.004 " << false << cancel << false << true << "410.004  ";
-        QTest::newRow("typed, store") << "415" << false << save << true << true << "415.     ";
-        QTest::newRow("typed, drop") << "415" << false << discard << true << true << "410.004  ";
-        QTest::newRow("typed, stay") << "415" << false << cancel << true << false << "410.004  ";
-        QTest::newRow("ticked, store") << "" << true << save << true << true << "410.005  ";
+        QTest::newRow("untouched") << "RX"
+                                   << "" << cancel << false << true << "410.004  ";
+        QTest::newRow("same text with blanks") << "RX"
+                                               << " 410.004 " << cancel << false << true << "410.004  ";
+        QTest::newRow("typed, store") << "RX"
+                                      << "415" << save << true << true << "415.     ";
+        QTest::newRow("typed, drop") << "RX"
+                                     << "415" << discard << true << true << "410.004  ";
+        QTest::newRow("typed, stay") << "RX"
+                                     << "415" << cancel << true << false << "410.004  ";
+        QTest::newRow("ticked, store") << "Busy lock"
+                                       << "on" << save << true << true << "Yes";
+        QTest::newRow("ticked, drop") << "Busy lock"
+                                      << "on" << discard << true << true << "No ";
+        QTest::newRow("receive tone, store") << "RX tone"
+                                             << "88.5" << save << true << true << "88.5 ";
+        QTest::newRow("receive tone, same") << "RX tone"
+                                            << "67.0 " << cancel << false << true << "67.0 ";
+        QTest::newRow("transmit, store") << "TX"
+                                         << "415" << save << true << true << "415.     ";
+        QTest::newRow("transmit, stay") << "TX"
+                                        << "415" << cancel << true << false << "410.004  ";
+        QTest::newRow("transmit tone, store") << "TX tone"
+                                              << "D023N" << save << true << true << "D023N";
+        QTest::newRow("transmit tone, drop") << "TX tone"
+                                             << "D023N" << discard << true << true << "OFF  ";
+        QTest::newRow("SHIFT ticked, store") << "SHIFT"
+                                             << "on" << save << true << true << "Yes";
+        QTest::newRow("SHIFT ticked, stay") << "SHIFT"
+                                            << "on" << cancel << true << false << "No ";
     }
     void settleEditor() {
+        QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(bool, busyLock);
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, leaves);
         QFETCH(QString, stored);
+        const std::map<QString, std::pair<Field, std::function<void(MainWindowState&)>>> boxes{
+            {"RX", {Field::RxFreq, [&](MainWindowState& s) { s.setEditorText(EditorBox::RxFreq, typed); }}},
+            {"RX tone",
+             {Field::RxTone, [&](MainWindowState& s) { s.setEditorText(EditorBox::RxTone, typed); }}},
+            {"TX", {Field::TxFreq, [&](MainWindowState& s) { s.setEditorText(EditorBox::TxFreq, typed); }}},
+            {"TX tone",
+             {Field::TxTone, [&](MainWindowState& s) { s.setEditorText(EditorBox::TxTone, typed); }}},
+            {"Busy lock", {Field::BusyLock, [](MainWindowState& s) { s.setEditorBusyLock(true); }}},
+            {"SHIFT", {Field::Shift, [](MainWindowState& s) { s.setEditorShift(true); }}},
+        };
+        const auto& [field, change] = boxes.at(box);
         ScriptedPrompts prompts;
         MainWindowState s(prompts);
         setUp(s);
+        const ChannelRecord before = s.config().record(4);
         s.pickRow(4);
-        if (!typed.isEmpty()) s.setEditorText(EditorBox::RxFreq, typed);
-        if (busyLock) s.setEditorBusyLock(true);
+        if (!typed.isEmpty()) change(s);
+        const EditorContents typedBoxes = s.editor();
         prompts.answers << Prompts::Answer(answer);
 
         QCOMPARE(s.settleEditor(prompts), leaves);
@@ -455,12 +540,15 @@ private slots:
                                     "Store them, as OK does?"));
             QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::SaveDiscardCancel);
         }
-        // "ticked, store": OK's raster correction makes 410.004 410.005.
-        QCOMPARE(s.config().record(4).rxFreq(), stored);
-        QCOMPARE(s.config().record(4).busyLock() == FlagYes,
-                 busyLock && answer == int(Prompts::Answer::Save));
+        QCOMPARE(s.config().record(4).get(field), stored);
+        // Only storing changes the record (OK's raster correction makes 410.004 410.005).
+        const bool stores = asked && answer == int(Prompts::Answer::Save);
+        if (!stores) QCOMPARE(s.config().record(4), before);
+        if (stores)
+            QCOMPARE(s.config().record(4).rxFreq(),
+                     field == Field::RxFreq ? stored : QStringLiteral("410.005  "));
         // Staying keeps the typing; leaving with Discard keeps it too until the next row is picked.
-        if (!leaves) QCOMPARE(s.editor().rxFreq, typed);
+        if (!leaves) QCOMPARE(s.editor(), typedBoxes);
     }
 
     // A closed editor (after OK or Delete) has nothing to store.

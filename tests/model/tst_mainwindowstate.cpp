@@ -455,6 +455,37 @@ private slots:
             << QStringList{TxOut} << QStringList{"450.00000", "OFF  ", "450.00625", "OFF  ", "No ", "No "}
             << QStringList{"450.00000", "450.00625", "OFF ", "OFF ", "No  ", "No  "}
             << QStringList{"450.00000", "OFF", "450.00625", "OFF"};
+        // Far below the band but above 100 MHz a frequency is kept, with the warning.
+        QTest::newRow("band 136-150, receive 120")
+            << "136-150MHz" << QStringList{"120", "OFF", "140", "OFF"} << false << QStringList{RxOut}
+            << QStringList{"120.     ", "OFF  ", "140.     ", "OFF  ", "No ", "No "}
+            << QStringList{"120.00000", "140.00000", "OFF ", "OFF ", "No  ", "No  "}
+            << QStringList{"120", "OFF", "140", "OFF"};
+        QTest::newRow("band 136-150, receive 99.995")
+            << "136-150MHz" << QStringList{"99.995", "OFF", "140", "OFF"} << false << QStringList{RxOut}
+            << QStringList{"136.00000", "OFF  ", "140.     ", "OFF  ", "No ", "No "}
+            << QStringList{"136.00000", "140.00000", "OFF ", "OFF ", "No  ", "No  "}
+            << QStringList{"136.00000", "OFF", "140", "OFF"};
+        // Every band's limits belong to it; 5 kHz beyond them is out of it.
+        for (const Band& b : BandTable) {
+            const QString lower = QString::number(b.lower), upper = QString::number(b.upper);
+            const QString below = QString::number(b.lower - 1) + QStringLiteral(".995");
+            const QString above = upper + QStringLiteral(".005");
+            const auto row = [&](const char* what, const QString& f, bool out) {
+                const QString stored = (f.contains('.') ? f : f + '.').leftJustified(9);
+                const QString cell = QString::number(f.toDouble(), 'f', 5);
+                QTest::addRow("band %s, %s", b.label, what)
+                    << QString::fromLatin1(b.label) << QStringList{f, "OFF", f, "OFF"} << false
+                    << (out ? QStringList{RxOut, TxOut} : QStringList{})
+                    << QStringList{stored, "OFF  ", stored, "OFF  ", "No ", "No "}
+                    << QStringList{cell, cell, "OFF ", "OFF ", "No  ", "No  "}
+                    << QStringList{f, "OFF", f, "OFF"};
+            };
+            row("on the lower limit", lower, false);
+            row("just below", below, true);
+            row("on the upper limit", upper, false);
+            row("just above", above, true);
+        }
     }
     void pressOk() {
         QFETCH(QString, band);
@@ -523,15 +554,23 @@ private slots:
         QCOMPARE(s.rows()[1][1], QStringLiteral("412.50000"));
     }
 
+    // Every channel is in the scan list and the deleted one is the priority channel, so a flag
+    // left behind, or the wrong one taken, shows.
     void deleteChannel_data() {
         QTest::addColumn<bool>("testView");
         QTest::addColumn<int>("channelScan");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("flagCleared");
         QTest::newRow("normal, scan on") << false << 1 << 3 << true;
+        QTest::newRow("normal, scan on, row 1") << false << 1 << 1 << true;
+        QTest::newRow("normal, scan on, row 15") << false << 1 << 15 << true;
         QTest::newRow("normal, scan on, row 16") << false << 1 << 16 << false;
         QTest::newRow("normal, scan off") << false << 0 << 3 << false;
+        QTest::newRow("normal, scan off, row 15") << false << 0 << 15 << false;
         QTest::newRow("test view, scan on") << true << 1 << 3 << false;
+        QTest::newRow("test view, scan on, row 1") << true << 1 << 1 << false;
+        QTest::newRow("test view, scan on, row 15") << true << 1 << 15 << false;
+        QTest::newRow("test view, scan on, row 16") << true << 1 << 16 << false;
     }
     void deleteChannel() {
         QFETCH(bool, testView);
@@ -543,13 +582,15 @@ private slots:
         for (int r = 1; r <= RecordCount; ++r)
             fill(s, r, QStringLiteral("410.000"));
         s.setChannelScan(1);
-        s.setScanFlag(3, 1);
+        for (int c = 1; c <= 15; ++c)
+            s.setScanFlag(c, 1);
         s.setPriorityScan(1);
-        s.pickPriorityChannel(QStringLiteral("CH03"));
-        // Channel scan off with a flag from a file.
+        const QString priority = channelName(row <= 15 ? row : 3);
+        s.pickPriorityChannel(priority);
+        // Channel scan off with the flags from a file.
         if (!channelScan) {
             s.rules().setChannelScan(0, ScanQuestion::Suppressed);
-            s.rules().loadScanFlags({0, 0, 1});
+            s.rules().loadScanFlags({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
         }
         if (testView) s.showTestChannels();
         const int record = testView ? 16 + row : row;
@@ -563,8 +604,9 @@ private slots:
         QCOMPARE(s.config().record(record).label(), labelOf(record));
         QCOMPARE(s.rows()[std::size_t(row - 1)],
                  (Cells{channelName(row), "0.00000", "0.00000", "0.0", "0.0", "    ", "    "}));
-        QCOMPARE(s.config().scanFlag(3), flagCleared ? 0 : 1);
-        if (flagCleared) QCOMPARE(s.config().priorityChannel, QStringLiteral("OFF"));
+        for (int c = 1; c <= 15; ++c)
+            QCOMPARE(s.config().scanFlag(c), flagCleared && c == row ? 0 : 1);
+        if (channelScan) QCOMPARE(s.config().priorityChannel, flagCleared ? QStringLiteral("OFF") : priority);
         QVERIFY(!s.controls().editorEnabled);
     }
 

@@ -1,3 +1,4 @@
+#include "ChannelFixture.h"
 #include "model/RadioConfig.h"
 #include "model/Tables.h"
 #include "print/ReportLayout.h"
@@ -40,13 +41,7 @@ RadioConfig scanOn(std::initializer_list<int> flags = {}, int priority = 0) {
 RadioConfig withChannels() {
     RadioConfig c;
     c.record(3).clear();
-    ChannelRecord& r4 = c.record(4);
-    r4.store(Field::RxFreq, QStringLiteral("446.25"));
-    r4.store(Field::TxFreq, QStringLiteral("446.2"));
-    r4.store(Field::RxTone, QStringLiteral("D023N"));
-    r4.store(Field::TxTone, QStringLiteral("67.0"));
-    r4.store(Field::BusyLock, QStringLiteral("No "));
-    r4.store(Field::Shift, QStringLiteral("Yes"));
+    test::put(c, 4, {.rx = "446.25", .tx = "446.2", .rxTone = "D023N", .txTone = "67.0", .shift = FlagYes});
     c.record(5).store(Field::RxFreq, QStringLiteral("."));
     return c;
 }

@@ -12,6 +12,9 @@ using Tune = TestCommands::Tune;
 
 namespace {
 
+// How much longer than its pause a polled command waits for a late answer.
+constexpr int LateAnswerMs = 300;
+
 QString hex(int byte) {
     return QString::number(quint8(byte), 16).rightJustified(2, '0');
 }
@@ -165,9 +168,8 @@ private slots:
         const QStringList log = rig.timeline([&] { ok = rig.commands.startFrequency(); });
         QCOMPARE(ok, accepted);
         const QStringList start = command({100, 100, 100, 100}, "tf14", 100);
-        const QStringList more = waitsForMore
-                                     ? QStringList{QStringLiteral("%1 read").arg(SerialLink::LateAnswerMs)}
-                                     : QStringList();
+        const QStringList more =
+            waitsForMore ? QStringList{QStringLiteral("%1 read").arg(LateAnswerMs)} : QStringList();
         QCOMPARE(log, QStringList{"100 74"} + start + start + more + QStringList{"100 done"});
     }
 
@@ -177,6 +179,8 @@ private slots:
         QTest::addColumn<int>("latencyMs");
         QTest::newRow("16 ms") << 16;
         QTest::newRow("32 ms") << 32;
+        QTest::newRow("105 ms") << 105;
+        QTest::newRow("255 ms, the latency timer's longest") << 255;
     }
     void lateCable() {
         QFETCH(int, latencyMs);
