@@ -521,6 +521,9 @@ void MainWindow::buildLayout() {
     for (const auto& c : captions)
         captionControl(c.caption, c.control, QLatin1Char(c.letter));
     // The editor's two frames hold alike captions: the names tell receiving from transmitting.
+    // A frame inside a frame would otherwise be named by the outer one.
+    for (QGroupBox* inner : {receiveFrame, transmitFrame})
+        inner->setAccessibleName(inner->title());
     rxFreqBox_->setAccessibleName(QStringLiteral("RX Freq"));
     rxToneBox_->setAccessibleName(QStringLiteral("RX CTCSS"));
     txFreqBox_->setAccessibleName(QStringLiteral("TX Freq"));

@@ -295,7 +295,8 @@ private slots:
             {"Combo14", "Radio Band"}, {"Combo6", "Delay Time"},    {"Combo8", "Look Back"},
             {"Check1", "CHL Scan"},    {"Check4", "Priority Scan"}, {"Combo15", "RX Freq"},
             {"Combo10", "RX CTCSS"},   {"Combo16", "TX Freq"},      {"Combo11", "TX CTCSS"},
-            {"Check6", "Busy lock"},   {"Check7", "SHIFT"},         {"ListView1", "Channels"}};
+            {"Check6", "Busy lock"},   {"Check7", "SHIFT"},         {"ListView1", "Channels"},
+            {"Frame6", "Receiving"},   {"Frame7", "Transmitting"}};
         for (const auto& r : rows)
             QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
     }
