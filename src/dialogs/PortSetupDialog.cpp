@@ -43,6 +43,7 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     auto* portFrame = places.place(
         new QGroupBox(withKeyboardLetter(QStringLiteral("Port setup"), QLatin1Char('P')), this), PortFrame);
     portFrame->setObjectName(QStringLiteral("fraportset"));
+    portFrame->installEventFilter(this);
     portOptions_ = new QButtonGroup(this);
     for (int i = 0; i < ComPortCount; ++i) {
         auto* option = new QRadioButton(comPortName(i + 1), portFrame);
@@ -100,6 +101,14 @@ void PortSetupDialog::showPortDetails() {
 }
 
 bool PortSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && qobject_cast<QGroupBox*>(watched)) {
+        // The frame's letter: the selected port, else the first that opens.
+        QAbstractButton* target = portOptions_->checkedButton();
+        for (QAbstractButton* option : portOptions_->buttons())
+            if (!target && option->isEnabled()) target = option;
+        if (target) target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     const int id = portOptions_->id(qobject_cast<QAbstractButton*>(watched));
     switch (event->type()) {
     case QEvent::Enter:
@@ -110,6 +119,8 @@ bool PortSetupDialog::eventFilter(QObject* watched, QEvent* event) {
         if (hovered_ == id) hovered_ = -1;
         break;
     case QEvent::FocusIn:
+        // The focus the window takes as it opens is not the user's move.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) break;
         focused_ = id;
         focusMovedLast_ = true;
         break;

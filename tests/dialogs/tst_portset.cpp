@@ -349,6 +349,22 @@ private slots:
         dialog.reject();
     }
 
+    // The frame's keyboard letter reaches the selected port, from where the arrows choose.
+    void letterReachesTheSelectedPort() {
+        startLink(5, 5);
+        PortSetupDialog dialog(*link);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Where the opening window puts the focus is no choice of the user's.
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("portDetails"))->text(),
+                 QStringLiteral("COM5: ") + com5->slave);
+        button(dialog, "btncancel")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), option(dialog, 4));
+        dialog.reject();
+    }
+
     void probeRunsAgainOnEveryShowing() {
         startLink(5, 5);
         PortSetupDialog dialog(*link);
