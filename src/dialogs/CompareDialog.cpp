@@ -31,6 +31,7 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
 
     table_ = new QTableWidget(int(differences_.size()), 3, this);
     table_->setObjectName(QStringLiteral("differenceTable"));
+    table_->setAccessibleName(title);
     table_->setHorizontalHeaderLabels({CompareTexts::What, CompareTexts::ThisWindow, otherSide_});
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

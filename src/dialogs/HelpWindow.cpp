@@ -89,9 +89,11 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("HelpContents"));
     contents_->setHeaderHidden(true);
+    contents_->setAccessibleName(tr("Topics"));
     browser_ = new HelpBrowser;
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setHelpFile(file_.get());
+    browser_->setAccessibleName(tr("Topic"));
     browser_->setOpenLinks(false); // links go through onAnchor, which keeps other schemes outside
     auto* split = new QSplitter;
     split->addWidget(contents_);

@@ -1,5 +1,6 @@
 #include "PortSetupDialog.h"
 
+#include "Accessibility.h"
 #include "WindowLook.h"
 #include "link/ComPorts.h"
 #include "link/PortDescription.h"
@@ -38,8 +39,11 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     setModal(true);
     TwipLayout places;
 
-    auto* portFrame = places.place(new QGroupBox(QStringLiteral("Port setup"), this), PortFrame);
+    // The frame's keyboard letter reaches the selected port.
+    auto* portFrame = places.place(
+        new QGroupBox(withKeyboardLetter(QStringLiteral("Port setup"), QLatin1Char('P')), this), PortFrame);
     portFrame->setObjectName(QStringLiteral("fraportset"));
+    portFrame->installEventFilter(this);
     portOptions_ = new QButtonGroup(this);
     for (int i = 0; i < ComPortCount; ++i) {
         auto* option = new QRadioButton(comPortName(i + 1), portFrame);
@@ -55,6 +59,7 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     portDetails_->setWordWrap(true);
     portDetails_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     portDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    portDetails_->setAccessibleName(QStringLiteral("Port details"));
     connect(portOptions_, &QButtonGroup::idToggled, this, [this] { showPortDetails(); });
 
     okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
@@ -85,7 +90,9 @@ QString PortSetupDialog::portToolTip(const QString& device, bool opened, const Q
 }
 
 QString PortSetupDialog::portDetailsText() const {
-    const int shown = hovered_ >= 0 ? hovered_ : portOptions_->checkedId();
+    // The pointer or the keyboard, whichever moved last; else the selection.
+    const int first = focusMovedLast_ ? focused_ : hovered_, second = focusMovedLast_ ? hovered_ : focused_;
+    const int shown = first >= 0 ? first : second >= 0 ? second : portOptions_->checkedId();
     return shown >= 0 && shown < reports_.size() ? reports_[shown] : QString();
 }
 
@@ -94,14 +101,36 @@ void PortSetupDialog::showPortDetails() {
 }
 
 bool PortSetupDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        const int id = portOptions_->id(qobject_cast<QAbstractButton*>(watched));
-        if (event->type() == QEvent::Enter)
-            hovered_ = id;
-        else if (hovered_ == id)
-            hovered_ = -1;
-        showPortDetails();
+    if (event->type() == QEvent::Shortcut && qobject_cast<QGroupBox*>(watched)) {
+        // The frame's letter: the selected port, else the first that opens.
+        QAbstractButton* target = portOptions_->checkedButton();
+        for (QAbstractButton* option : portOptions_->buttons())
+            if (!target && option->isEnabled()) target = option;
+        if (target) target->setFocus(Qt::ShortcutFocusReason);
+        return true;
     }
+    const int id = portOptions_->id(qobject_cast<QAbstractButton*>(watched));
+    switch (event->type()) {
+    case QEvent::Enter:
+        hovered_ = id;
+        focusMovedLast_ = false;
+        break;
+    case QEvent::Leave:
+        if (hovered_ == id) hovered_ = -1;
+        break;
+    case QEvent::FocusIn:
+        // The focus the window takes as it opens is not the user's move.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) break;
+        focused_ = id;
+        focusMovedLast_ = true;
+        break;
+    case QEvent::FocusOut:
+        if (focused_ == id) focused_ = -1;
+        break;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    showPortDetails();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -26,8 +26,8 @@ public:
     // choice is applied while the user still sees it.
     std::optional<int> choose();
 
-    // What the details beside the options say now: the hovered port, else the selected one
-    // ("" when neither).
+    // What the details beside the options say now: the port under the mouse or with the keyboard
+    // focus (the one that moved there last), else the selected one ("" when none).
     QString portDetailsText() const;
 
     // Tooltip of a port option: the device, and why it did not open.
@@ -53,6 +53,8 @@ private:
     QLabel* portDetails_ = nullptr;
     QStringList reports_; // what the last probe found, one text per port
     int hovered_ = -1;    // the option under the mouse
+    int focused_ = -1;    // the option with the keyboard focus
+    bool focusMovedLast_ = false;
     QEventLoop* choosing_ = nullptr;
     bool confirmed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ToolbarIcons.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/Accessibility.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
@@ -109,6 +110,12 @@ constexpr int ClientWidth = 11880, BottomMargin = 60;
 } // namespace Place
 
 constexpr int ListRows = 16;
+constexpr QChar ChannelFrameLetter('g'); // "Channel Setting", "Test Channel Setting"
+
+// A list cell as a screen reader speaks it: its column's heading, then what it shows or "empty".
+QString spokenCell(int column, const QString& text) {
+    return Caption::ListColumns[column] + QChar(' ') + (text.isEmpty() ? QStringLiteral("empty") : text);
+}
 
 template <typename W> W* named(W* widget, const char* name) {
     if (name) widget->setObjectName(QLatin1String(name));
@@ -171,6 +178,47 @@ protected:
 
 private:
     QAbstractButton* box_;
+};
+
+// A frame's keyboard letter always reaches the one control it stands for.
+class ShortcutFocus : public QObject {
+public:
+    ShortcutFocus(QWidget* frame, QWidget* control) : QObject(frame), control_(control) {
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        control_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+
+private:
+    QWidget* control_;
+};
+
+// Shift+F10 opens the context menu as the Menu key does, under the current row.
+class ContextMenuKey : public QObject {
+public:
+    explicit ContextMenuKey(QAbstractItemView* view) : QObject(view), view_(view) {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) return false;
+        const QRect row = view_->visualRect(view_->currentIndex());
+        const QPoint at = view_->viewport()->mapTo(view_, row.isValid() ? row.center() : QPoint());
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, view_->mapToGlobal(at));
+        QCoreApplication::sendEvent(view_, &menu);
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
 };
 
 // A picker's open list chooses with the arrow keys, Enter and Esc only: a typed character would
@@ -325,27 +373,28 @@ void MainWindow::buildLayout() {
     // Model Type Setup
     QGroupBox* modelFrame =
         places_.place(frame(central, Caption::ModelTypeSetup, "Frame1"), Place::ModelFrame);
-    places_.place(label(modelFrame, Caption::ModelType), Place::ModelTypeLabel);
+    QLabel* modelTypeLabel = places_.place(label(modelFrame, Caption::ModelType), Place::ModelTypeLabel);
     modelPicker_ = places_.place(picker(modelFrame, Options::modelType(), "Combo1"), Place::ModelTypePicker);
-    places_.place(label(modelFrame, Caption::RadioBand), Place::BandLabel);
+    QLabel* bandLabel = places_.place(label(modelFrame, Caption::RadioBand), Place::BandLabel);
     bandPicker_ = places_.place(picker(modelFrame, bandLabels(), "Combo14", true), Place::BandPicker);
-    places_.place(label(modelFrame, Caption::WideNarrow), Place::WideNarrowLabel);
+    QLabel* wideNarrowLabel = places_.place(label(modelFrame, Caption::WideNarrow), Place::WideNarrowLabel);
     wideNarrowPicker_ =
         places_.place(picker(modelFrame, Options::wideNarrow(), "Combo13"), Place::WideNarrowPicker);
 
     // Optional feature
     QGroupBox* featuresFrame =
         places_.place(frame(central, Caption::OptionalFeature, "Frame2"), Place::FeatureFrame);
-    places_.place(label(featuresFrame, Caption::SquelchLevel), Place::SquelchLabel);
+    QLabel* squelchLabel = places_.place(label(featuresFrame, Caption::SquelchLevel), Place::SquelchLabel);
     squelchPicker_ =
         places_.place(picker(featuresFrame, Options::squelchLevel(), "Combo2"), Place::SquelchPicker);
     batterySaveBox_ =
         places_.place(check(featuresFrame, Caption::BatterySave, "Check2"), Place::BatterySaveBox);
-    places_.place(label(featuresFrame, Caption::TimeOutTimer), Place::TimeOutLabel);
+    QLabel* timeOutLabel = places_.place(label(featuresFrame, Caption::TimeOutTimer), Place::TimeOutLabel);
     timeOutPicker_ =
         places_.place(picker(featuresFrame, Options::timeOutTimer(), "Combo3"), Place::TimeOutPicker);
     beepBox_ = places_.place(check(featuresFrame, Caption::Beep, "Check5"), Place::BeepBox);
-    places_.place(label(featuresFrame, Caption::MonitorKey), Place::MonitorKeyLabel);
+    QLabel* monitorKeyLabel =
+        places_.place(label(featuresFrame, Caption::MonitorKey), Place::MonitorKeyLabel);
     monitorKeyPicker_ =
         places_.place(picker(featuresFrame, Options::monitorKey(), "Combo12"), Place::MonitorKeyPicker);
 
@@ -388,15 +437,19 @@ void MainWindow::buildLayout() {
         places_.place(frame(central, QStringLiteral("Edit Channel"), "Frame4"), Place::EditorFrame);
     QGroupBox* receiveFrame =
         places_.place(frame(editorFrame_, QStringLiteral("Receiving"), "Frame6"), Place::ReceiveFrame);
-    places_.place(label(receiveFrame, QStringLiteral("Freq MHz:"), "LabelRxFreq"), Place::FreqLabel);
+    QLabel* rxFreqLabel =
+        places_.place(label(receiveFrame, QStringLiteral("Freq MHz:"), "LabelRxFreq"), Place::FreqLabel);
     rxFreqBox_ = places_.place(editorBox(receiveFrame, {}, "Combo15"), Place::FreqBox);
-    places_.place(label(receiveFrame, QStringLiteral("CTCSS:"), "LabelRxTone"), Place::ToneLabel);
+    QLabel* rxToneLabel =
+        places_.place(label(receiveFrame, QStringLiteral("CTCSS:"), "LabelRxTone"), Place::ToneLabel);
     rxToneBox_ = places_.place(editorBox(receiveFrame, ToneList(), "Combo10"), Place::ToneBox);
     QGroupBox* transmitFrame =
         places_.place(frame(editorFrame_, QStringLiteral("Transmitting"), "Frame7"), Place::TransmitFrame);
-    places_.place(label(transmitFrame, QStringLiteral("Freq MHz:"), "LabelTxFreq"), Place::FreqLabel);
+    QLabel* txFreqLabel =
+        places_.place(label(transmitFrame, QStringLiteral("Freq MHz:"), "LabelTxFreq"), Place::FreqLabel);
     txFreqBox_ = places_.place(editorBox(transmitFrame, {}, "Combo16"), Place::FreqBox);
-    places_.place(label(transmitFrame, QStringLiteral("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
+    QLabel* txToneLabel =
+        places_.place(label(transmitFrame, QStringLiteral("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
     txToneBox_ = places_.place(editorBox(transmitFrame, ToneList(), "Combo11"), Place::ToneBox);
     busyLockBox_ = places_.place(check(editorFrame_, QString(), "Check6"), Place::BusyLockBox);
     QLabel* busyLockLabel =
@@ -438,6 +491,55 @@ void MainWindow::buildLayout() {
     for (int i = 0; i < ScanFlagCount; ++i)
         scanFlagBoxes_[std::size_t(i)] = check(scanListFrame_, channelName(i + 1),
                                                QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
+
+    // Every caption's keyboard letter, one per letter the menu bar leaves free (not F, E, V, H):
+    // the caption names its control to a screen reader as well. The alphabet has no letter left
+    // for Battery Save and Beep, which carry their names themselves.
+    const struct {
+        QLabel* caption;
+        QWidget* control;
+        char letter;
+    } captions[] = {{modelTypeLabel, modelPicker_, 'M'},
+                    {bandLabel, bandPicker_, 'B'},
+                    {wideNarrowLabel, wideNarrowPicker_, 'W'},
+                    {squelchLabel, squelchPicker_, 'U'},
+                    {timeOutLabel, timeOutPicker_, 'O'},
+                    {monitorKeyLabel, monitorKeyPicker_, 'K'},
+                    {channelScanLabel, channelScanBox_, 'A'},
+                    {scanMethodLabel_, scanMethodPicker_, 'S'},
+                    {priorityScanLabel_, priorityScanBox_, 'P'},
+                    {priorityChannelLabel_, priorityChannelPicker_, 'N'},
+                    {delayTimeLabel_, delayTimePicker_, 'D'},
+                    {lookBackLabel_, lookBackPicker_, 'L'},
+                    {revertLabel_, revertPicker_, 'R'},
+                    {rxFreqLabel, rxFreqBox_, 'Q'},
+                    {rxToneLabel, rxToneBox_, 'C'},
+                    {txFreqLabel, txFreqBox_, 'Z'},
+                    {txToneLabel, txToneBox_, 'T'},
+                    {busyLockLabel, busyLockBox_, 'Y'},
+                    {shiftLabel, shiftBox_, 'I'}};
+    for (const auto& c : captions)
+        captionControl(c.caption, c.control, QLatin1Char(c.letter));
+    // The editor's two frames hold alike captions: the names tell receiving from transmitting.
+    // A frame inside a frame would otherwise be named by the outer one.
+    for (QGroupBox* inner : {receiveFrame, transmitFrame})
+        inner->setAccessibleName(inner->title());
+    rxFreqBox_->setAccessibleName(QStringLiteral("RX Freq"));
+    rxToneBox_->setAccessibleName(QStringLiteral("RX CTCSS"));
+    txFreqBox_->setAccessibleName(QStringLiteral("TX Freq"));
+    txToneBox_->setAccessibleName(QStringLiteral("TX CTCSS"));
+    for (QComboBox* tone : {rxToneBox_, txToneBox_})
+        tone->setAccessibleDescription(QStringLiteral("CTCSS tone or DCS code, or OFF"));
+    bandPicker_->setAccessibleDescription(
+        QStringLiteral("Changing the band empties every channel; frequencies must lie in the band"));
+    channelScanBox_->setAccessibleDescription(QStringLiteral("Turns the scan settings on"));
+    priorityScanBox_->setAccessibleDescription(QStringLiteral("Turns the priority scan channel on"));
+    // The list has no caption of its own; its frame's letter reaches it.
+    channelList_->setAccessibleName(QStringLiteral("Channels"));
+    new ShortcutFocus(channelFrame_, channelList_);
+    new ContextMenuKey(channelList_);
+    // Only a screen too small scrolls the controls: the area itself is no stop for Tab.
+    contentArea_->setFocusPolicy(Qt::NoFocus);
 
     // Status area
     progressBar_ = places_.place(named(new QProgressBar(central), "ProgressBar1"), Place::ProgressBar);
@@ -904,7 +1006,7 @@ void MainWindow::showState() {
     normalChannelsButton_->setEnabled(e.normalChannelsEnabled);
     testChannelsButton_->setEnabled(e.testChannelsEnabled);
     scanListFrame_->setVisible(e.scanListShown);
-    channelFrame_->setTitle(e.channelListCaption);
+    channelFrame_->setTitle(withKeyboardLetter(e.channelListCaption, ChannelFrameLetter));
 
     // The editor's boxes change only when the rules changed them, so typing keeps its caret.
     const auto boxes = editorBoxes();
@@ -917,10 +1019,18 @@ void MainWindow::showState() {
 
     for (int r = 0; r < ChannelCount && r < channelList_->topLevelItemCount(); ++r) {
         QTreeWidgetItem* item = channelList_->topLevelItem(r);
-        for (int col = 0; col < 7; ++col)
-            if (item->text(col) != s.rows()[std::size_t(r)][std::size_t(col)])
-                item->setText(col, s.rows()[std::size_t(r)][std::size_t(col)]);
+        for (int col = 0; col < 7; ++col) {
+            const QString& text = s.rows()[std::size_t(r)][std::size_t(col)];
+            if (item->text(col) != text) item->setText(col, text);
+            const QString spoken = spokenCell(col, text);
+            if (item->data(col, Qt::AccessibleTextRole).toString() != spoken)
+                item->setData(col, Qt::AccessibleTextRole, spoken);
+        }
     }
+    const Band& band = s.rules().editedBand();
+    const QString limits = QStringLiteral("MHz, %1 to %2").arg(band.lower).arg(band.upper);
+    for (QComboBox* box : {rxFreqBox_, txFreqBox_})
+        box->setAccessibleDescription(limits);
     showSelection();
 
     const EditCommandStates commands = s.editCommands();

@@ -7,9 +7,6 @@
 
 namespace mv627 {
 
-namespace {
-
-// A label as a name: no colon (plain or full-width) and no blank at its end.
 QString nameOfLabel(const QString& label) {
     QString name = label;
     while (!name.isEmpty() &&
@@ -17,6 +14,8 @@ QString nameOfLabel(const QString& label) {
         name.chop(1);
     return name;
 }
+
+namespace {
 
 QStringList priorityChannelChoices() {
     QStringList list{Options::PriorityOff};

@@ -28,6 +28,9 @@ enum class FieldGroup {
 };
 QString groupCaption(FieldGroup group);
 
+// A label as a name: no colon (plain or full-width) and no blank at its end.
+QString nameOfLabel(const QString& label);
+
 enum class FieldKind {
     Picker,   // one of its choices
     CheckBox, // "on" or "off"

@@ -1,6 +1,7 @@
 #include "TestModeDialog.h"
 
 #include "ActivationWatcher.h"
+#include "dialogs/Accessibility.h"
 #include "dialogs/WindowLook.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -116,6 +117,7 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
             places.place(new QCheckBox(testOptionFrame_), {p.checkX, p.checkY, StepBoxSize, StepBoxSize});
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         box->setFocusPolicy(Qt::NoFocus);
+        box->setAccessibleName(QString::fromLatin1(p.caption));
         stepBoxes_[std::size_t(i)] = box;
         // A caption that looks like a label; the dialog keeps every typed character from it.
         auto* caption = places.place(new QLineEdit(QString::fromLatin1(p.caption), testOptionFrame_),
@@ -124,6 +126,7 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
         caption->setFrame(false);
         caption->setReadOnly(true);
         caption->setFocusPolicy(Qt::NoFocus);
+        readAsLabel(caption);
         // On the frame's own background, as a label would be.
         QPalette palette = caption->palette();
         palette.setColor(QPalette::Base, Qt::transparent);
@@ -150,6 +153,15 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
     }
 
     const TwipScale scale = places.applyToWindow(this, Width, Height);
+    // The bar graph is drawn on the dialog; this stand-in over it tells its value.
+    graphValue_ = new DrawnValue(0, 255, this);
+    graphValue_->setObjectName(QStringLiteral("barGraphValue"));
+    graphValue_->setAccessibleName(QStringLiteral("Data"));
+    graphValue_->setGeometry(QRectF(QPointF(rect().width() * CoarseTopLeft.x() / GraphUnits,
+                                            rect().height() * CoarseTopLeft.y() / GraphUnits),
+                                    QPointF(rect().width() * CoarseEnd.x() / GraphUnits,
+                                            rect().height() * FineEnd.y() / GraphUnits))
+                                 .toAlignedRect());
     // The design's place, pulled back onto a screen too small for it.
     const QRect place(scale.point(Position.x(), Position.y()), frameGeometry().size());
     move(screen() ? keptOn(place, screen()->availableGeometry()) : place.topLeft());
@@ -305,11 +317,13 @@ void TestModeDialog::showValue() {
 
 void TestModeDialog::clearDrawing() {
     drawn_.reset();
+    graphValue_->setValue(std::nullopt);
     update();
 }
 
 void TestModeDialog::drawBarGraph() {
     drawn_ = session_.tuneValue();
+    graphValue_->setValue(std::clamp(*drawn_, 0, 255));
     update();
 }
 

@@ -17,6 +17,7 @@ class QGroupBox;
 namespace mv627 {
 
 class Prompts;
+class DrawnValue;
 class SerialLink;
 class TestModeSession;
 
@@ -88,6 +89,7 @@ private:
     QLabel* rangeEndLabel_ = nullptr;               // "255" at the right end
     QLabel* valueLabel_ = nullptr;                  // "Data:" and the value
     PromptLabel* promptLabel_ = nullptr;
+    DrawnValue* graphValue_ = nullptr; // the bar graph's value for a screen reader
 
     bool keyPreview_ = true;
     std::optional<int> drawn_;

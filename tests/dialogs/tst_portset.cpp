@@ -4,6 +4,7 @@
 #include "Modal.h"
 #include "Pty.h"
 #include "VirtualTime.h"
+#include "dialogs/Accessibility.h"
 #include "dialogs/PortSetupDialog.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Port Setup"));
         QVERIFY(dialog.isModal());
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("fraportset"))->title(),
+        QCOMPARE(withoutKeyboardLetter(dialog.findChild<QGroupBox*>(QStringLiteral("fraportset"))->title()),
                  QStringLiteral("Port setup"));
         QCOMPARE(button(dialog, "btnOK")->text(), QStringLiteral("OK"));
         QCOMPARE(button(dialog, "btncancel")->text(), QStringLiteral("cancel"));
@@ -313,6 +314,54 @@ private slots:
         QVERIFY(!option(dialog, 2)->isEnabled());
         hover(2, QEvent::Leave);
         QCOMPARE(details->text(), QStringLiteral("COM5: ") + com5->slave);
+        dialog.reject();
+    }
+
+    // The keyboard's focus shows its port as the mouse does; whichever moved last is shown.
+    void detailsFollowTheKeyboardFocus() {
+        startLink(5, 5);
+        PortSetupDialog dialog(*link);
+        dialog.show();
+        auto* details = dialog.findChild<QLabel*>(QStringLiteral("portDetails"));
+        const auto send = [&](int i, QEvent::Type type) {
+            if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+                QFocusEvent event(type, Qt::TabFocusReason);
+                QApplication::sendEvent(option(dialog, i), &event);
+            } else {
+                QEvent event(type);
+                QApplication::sendEvent(option(dialog, i), &event);
+            }
+        };
+        const QString com3 = QStringLiteral("COM3: ") + this->com3->slave;
+        const QString com7 = QStringLiteral("COM7: /nonexistent/com7, not present");
+        send(6, QEvent::Enter);
+        QCOMPARE(details->text(), com7);
+        send(2, QEvent::FocusIn);
+        QCOMPARE(details->text(), com3);
+        send(6, QEvent::Leave);
+        QCOMPARE(details->text(), com3);
+        send(6, QEvent::Enter);
+        QCOMPARE(details->text(), com7);
+        send(6, QEvent::Leave);
+        QCOMPARE(details->text(), com3);
+        send(2, QEvent::FocusOut);
+        QCOMPARE(details->text(), QStringLiteral("COM5: ") + com5->slave);
+        dialog.reject();
+    }
+
+    // The frame's keyboard letter reaches the selected port, from where the arrows choose.
+    void letterReachesTheSelectedPort() {
+        startLink(5, 5);
+        PortSetupDialog dialog(*link);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Where the opening window puts the focus is no choice of the user's.
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("portDetails"))->text(),
+                 QStringLiteral("COM5: ") + com5->slave);
+        button(dialog, "btncancel")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), option(dialog, 4));
         dialog.reject();
     }
 

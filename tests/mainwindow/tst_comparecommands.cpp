@@ -5,6 +5,7 @@
 #include "ChannelFixture.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "dialogs/Accessibility.h"
 #include "dialogs/CompareDialog.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
@@ -243,12 +244,12 @@ private slots:
     void namesAreTheWindowsCaptions() {
         QStringList captions;
         for (const QLabel* l : form_->findChildren<QLabel*>())
-            captions << l->text();
+            captions << withoutKeyboardLetter(l->text());
         for (const QCheckBox* b : form_->findChildren<QCheckBox*>())
             captions << b->text();
         QStringList frames;
         for (const QGroupBox* g : form_->findChildren<QGroupBox*>())
-            frames << g->title().trimmed();
+            frames << withoutKeyboardLetter(g->title()).trimmed();
         for (const QPushButton* b : form_->findChildren<QPushButton*>())
             frames << b->text(); // the test channels' frame takes its caption from its button
         const auto* list = form_->findChild<QTreeWidget*>(QStringLiteral("ListView1"));

@@ -1,4 +1,5 @@
 #include "ScriptedPrompts.h"
+#include "dialogs/Accessibility.h"
 #include "files/TransceiverFile.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -342,7 +343,7 @@ private slots:
         enterChannel(1, QStringLiteral("410"), QStringLiteral("410"));
 
         button("Command4")->click();
-        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Test Channel Setting"));
+        QCOMPARE(withoutKeyboardLetter(frame("Frame5")->title()), QStringLiteral("Test Channel Setting"));
         QVERIFY(!frame("Frame10")->isVisible() && !frame("Frame3")->isEnabled() &&
                 !check("Check1")->isEnabled());
         QVERIFY(button("Command3")->isEnabled() && !button("Command4")->isEnabled());
@@ -351,7 +352,7 @@ private slots:
         QCOMPARE(f().state().config().record(17).rxFreq(), QStringLiteral("440.     "));
 
         button("Command3")->click();
-        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Channel Setting"));
+        QCOMPARE(withoutKeyboardLetter(frame("Frame5")->title()), QStringLiteral("Channel Setting"));
         QVERIFY(frame("Frame10")->isVisible() && frame("Frame3")->isEnabled());
         QVERIFY(!button("Command3")->isEnabled() && button("Command4")->isEnabled() &&
                 !frame("Frame4")->isEnabled());
@@ -409,7 +410,7 @@ private slots:
 
         QCOMPARE(prompts_->messages.size(), 1);
         QCOMPARE(prompts_->messages[0].text, UnsavedChangesQuestion);
-        QCOMPARE(frame("Frame5")->title(), QStringLiteral("Channel Setting"));
+        QCOMPARE(withoutKeyboardLetter(frame("Frame5")->title()), QStringLiteral("Channel Setting"));
         QVERIFY(frame("Frame10")->isVisible() && frame("Frame3")->isEnabled() &&
                 !button("Command3")->isEnabled());
         for (int r = 1; r <= 16; ++r)

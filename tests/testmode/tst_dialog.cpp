@@ -6,6 +6,7 @@
 #include "sim/SimPortDevice.h"
 #include "testmode/TestModeDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -409,6 +410,10 @@ private slots:
         session->setTuneValue(qint16(value == 0 ? 1 : value - 1));
         key(d, value == 0 ? Qt::Key_Left : Qt::Key_Right);
         QCOMPARE(d.drawnValue(), std::optional<int>(value));
+        // A screen reader reads the drawn value as a value.
+        QAccessibleInterface* graph =
+            QAccessible::queryAccessibleInterface(d.findChild<QWidget*>(QStringLiteral("barGraphValue")));
+        QCOMPARE(graph->valueInterface()->currentValue(), QVariant(value));
         const QImage image = d.grab().toImage();
         const auto filled = [&](double ux, double uy) {
             const QPoint p(int(ux * d.width() / 34), int(uy * d.height() / 34));
