@@ -135,30 +135,21 @@ private slots:
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
 
-    // Radios behind USB-serial cables whose latency timer hands their bytes over only every 16
-    // or 32 ms, at the wire's real speed: a read, a write with its read-back, and a write to two
-    // such radios at once all succeed.
-    void throughALateCable_data() {
-        QTest::addColumn<QString>("latency");
-        QTest::newRow("16 ms") << "16";
-        QTest::newRow("32 ms") << "32";
-    }
+    // Two radios behind USB-serial cables whose latency timer hands their bytes over only every
+    // 32 ms, at the wire's real speed, written and read back at once through the real serial
+    // port. (A read, a write and a verify through 16, 32 and 255 ms on virtual time:
+    // link_radiotransfer.)
     void throughALateCable() {
-        QFETCH(QString, latency);
-        const QStringList cable{QStringLiteral("--latency"), latency, QStringLiteral("--wire-time")};
+        const QStringList cable{QStringLiteral("--latency"), QStringLiteral("32"),
+                                QStringLiteral("--wire-time")};
         Radio one(cable), two(cable);
         QVERIFY(!one.device.isEmpty() && !two.device.isEmpty());
         const QString file = path(QStringLiteral("late.tlv"));
-        Run r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
-                     one.device, file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), one.device,
-                 file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = cli({QStringLiteral("write"), QStringLiteral("--port"), one.device, QStringLiteral("--port"),
-                 two.device, file});
+        QVERIFY(TransceiverFile::write(file, RadioConfig()));
+        const Run r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
+                           one.device, QStringLiteral("--port"), two.device, file});
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-        QCOMPARE(r.out.count(QStringLiteral(": done (")), 2);
+        QCOMPARE(r.out.count(QStringLiteral(": done, verified (")), 2);
     }
 };
 
