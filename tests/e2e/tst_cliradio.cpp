@@ -134,23 +134,6 @@ private slots:
                                 .arg(path(QStringLiteral("none%1").arg(n)));
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
-
-    // Two radios behind USB-serial cables whose latency timer hands their bytes over only every
-    // 32 ms, at the wire's real speed, written and read back at once through the real serial
-    // port. (A read, a write and a verify through 16, 32 and 255 ms on virtual time:
-    // link_radiotransfer.)
-    void throughALateCable() {
-        const QStringList cable{QStringLiteral("--latency"), QStringLiteral("32"),
-                                QStringLiteral("--wire-time")};
-        Radio one(cable), two(cable);
-        QVERIFY(!one.device.isEmpty() && !two.device.isEmpty());
-        const QString file = path(QStringLiteral("late.tlv"));
-        QVERIFY(TransceiverFile::write(file, RadioConfig()));
-        const Run r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
-                           one.device, QStringLiteral("--port"), two.device, file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-        QCOMPARE(r.out.count(QStringLiteral(": done, verified (")), 2);
-    }
 };
 
 QTEST_GUILESS_MAIN(CliRadioTest)
