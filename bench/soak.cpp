@@ -5,7 +5,7 @@
 //      what was written is a missed failure.
 //   2. 1000 Open/Save round trips in the window (offscreen); a round trip that changes the file
 //      is counted as well.
-//   3. 200 reads in the window from the simulated radio.
+//   3. 2000 reads in the window from the simulated radio (the middle sample after the first 100).
 // Exit status 1 when a failure was missed, a round trip changed its file, or memory or open files
 // grew between the middle and the end of a run (the first half is the warm-up).
 //
@@ -62,7 +62,8 @@ QTextStream& out() {
 // Start, middle and end of a run; true when nothing grew from the middle to the end.
 struct Samples {
     Usage start, middle, end;
-    bool flat() const { return end.rssKb <= middle.rssKb + RssToleranceKb && end.fds <= middle.fds; }
+    long toleranceKb = RssToleranceKb;
+    bool flat() const { return end.rssKb <= middle.rssKb + toleranceKb && end.fds <= middle.fds; }
     void print() const {
         out() << QStringLiteral(
                      "  memory (VmRSS KiB) start %1, middle %2, end %3; open files start %4, middle "
@@ -77,12 +78,13 @@ struct Samples {
     }
 };
 
-// Runs body(i) for i in [0, n) and samples around it.
-template <typename Body> Samples sampled(int n, Body body) {
+// Runs body(i) for i in [0, n) and samples around it; the middle sample after warmUp runs (by
+// default half of them).
+template <typename Body> Samples sampled(int n, Body body, int warmUp = -1) {
     Samples s;
     s.start = usageNow();
     for (int i = 0; i < n; ++i) {
-        if (i == n / 2) s.middle = usageNow();
+        if (i == (warmUp < 0 ? n / 2 : warmUp)) s.middle = usageNow();
         body(i);
     }
     s.end = usageNow();
@@ -266,12 +268,18 @@ bool windowReads(int n, const QString& folder) {
     TestModeSession testMode;
     MainWindow window(link, testMode, prompts);
     int failed = 0;
-    const Samples samples = sampled(n, [&](int) {
-        window.state().newConfiguration();
-        window.onRead();
-        if (!prompts.messages.isEmpty() || window.state().config().radioBand.isEmpty()) ++failed;
-        prompts.messages.clear();
-    });
+    // The undo history fills up to its bound: after the first 100 reads (New and Read, some 10
+    // KiB a pair while the radio's contents repeat) it may add at most 2 MiB.
+    Samples samples = sampled(
+        n,
+        [&](int) {
+            window.state().newConfiguration();
+            window.onRead();
+            if (!prompts.messages.isEmpty() || window.state().config().radioBand.isEmpty()) ++failed;
+            prompts.messages.clear();
+        },
+        100);
+    samples.toleranceKb = 2048;
     out() << QStringLiteral("window reads: %1 reads, %2 failed\n").arg(n).arg(failed);
     samples.print();
     return failed == 0 && samples.flat();
@@ -303,7 +311,7 @@ int main(int argc, char** argv) {
     out().flush();
     ok = openSaveRoundTrips(1000, folder.path()) && ok;
     out().flush();
-    ok = windowReads(200, folder.path()) && ok;
+    ok = windowReads(2000, folder.path()) && ok;
     out() << (ok ? "soak: passed\n" : "soak: FAILED\n");
     out().flush();
     return ok ? 0 : 1;

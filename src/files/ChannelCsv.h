@@ -16,6 +16,7 @@
 
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
+#include "model/TextRules.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,8 +74,8 @@ QChar findSeparator(const QString& text);
 // more than MaxLines lines or a record of more than MaxFieldsPerRecord fields give no records
 // and the reason in *failure (empty when the text was read).
 QList<CsvRecord> parseRecords(const QString& text, QChar separator = QChar(','), QString* failure = nullptr);
-// A value from a file as a message shows it: control characters as \xNN, cut to a readable length.
-QString shownValue(const QString& value);
+// A value from a file as a message shows it (TextRules).
+using mv627::shownValue;
 
 // The export of channels 1..16 that are not empty: the header and one row each, CR LF line ends.
 QByteArray bytes(const RadioConfig& config);

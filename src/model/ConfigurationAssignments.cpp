@@ -152,7 +152,7 @@ public:
     AssignmentResult result;
 
     void refuse(const Assignment& a, const QString& why) {
-        result.refusals << QStringLiteral("%1=%2: %3").arg(a.name, a.value, why);
+        result.refusals << QStringLiteral("%1=%2: %3").arg(shownValue(a.name), shownValue(a.value), why);
     }
 
     // Runs one step and tells what it changed.
@@ -352,7 +352,7 @@ void Applier::applyChannel(int record, const QList<Given>& fields) {
             const QString& asked = typed.text(f == Field::RxFreq ? EditorBox::RxFreq : EditorBox::TxFreq);
             if (!trimmedText(asked).isEmpty() && !sameNumber(asked, stored))
                 result.notes << QStringLiteral("%1: %2 was stored as %3 (%4)")
-                                    .arg(g.name, asked, stored,
+                                    .arg(g.name, shownValue(asked), stored,
                                          textValue(asked) < 100 || textValue(asked) > 600
                                              ? QStringLiteral("outside the radio's range")
                                              : QStringLiteral("the nearest point of the channel raster"));
@@ -361,7 +361,7 @@ void Applier::applyChannel(int record, const QList<Given>& fields) {
             if (!ToneList().contains(asked) && !trimmedText(asked).isEmpty() && !sameNumber(asked, stored))
                 result.notes << QStringLiteral(
                                     "%1: %2 Hz was stored as %3 (the tones run from 67.0 to 250.3)")
-                                    .arg(g.name, asked, stored);
+                                    .arg(g.name, shownValue(asked), stored);
         }
     }
 }

@@ -143,6 +143,7 @@ public:
     bool canRedo() const { return history_.canRedo(); }
     QString undoName() const { return history_.undoName(); }
     QString redoName() const { return history_.redoName(); }
+    const ConfigurationHistory& history() const { return history_; }
     // The configuration, the list, the editor and the selection as they were before the last step
     // done, or after the last step undone.
     void undo();
@@ -153,9 +154,13 @@ public:
     // --- whether the configuration is kept -------------------------------------------------
     // True when the configuration differs from what the last New, Read, Save, successful Write or
     // Open of a whole file left. Texts typed into the editor count only once OK stored them.
-    bool hasUnsavedChanges() const { return config_ != kept_; }
+    // Once the history has dropped the steps back to it, Undo cannot return there: changed.
+    bool hasUnsavedChanges() const { return !history_.reaches(keptPosition_) || config_ != kept_; }
     // The configuration as it is now was saved, written or opened whole.
-    void markKept() { kept_ = config_; }
+    void markKept() {
+        kept_ = config_;
+        keptPosition_ = history_.position();
+    }
 
 signals:
     // Something the window shows changed.
@@ -188,7 +193,8 @@ private:
     void writeRowsFrom(int firstRecord);
 
     RadioConfig config_;
-    RadioConfig kept_; // as the last New, Read, Save, Write or whole Open left it
+    RadioConfig kept_;               // as the last New, Read, Save, Write or whole Open left it
+    std::uint64_t keptPosition_ = 0; // the history's position then
     ConfigurationRules rules_;
     ChannelView view_ = ChannelView::Normal;
     std::array<ListRow, ChannelCount> rows_;

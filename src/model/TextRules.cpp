@@ -151,4 +151,19 @@ QString plainNumber(double v) {
     return s;
 }
 
+QString shownValue(const QString& value) {
+    constexpr qsizetype MaxShown = 40;
+    QString out;
+    for (qsizetype i = 0; i < value.size() && i < MaxShown; ++i) {
+        const QChar c = value[i];
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x") +
+                   QString::number(c.unicode(), 16).toUpper().rightJustified(2, QChar('0'));
+        else
+            out += c;
+    }
+    if (value.size() > MaxShown) out += QStringLiteral("...");
+    return out;
+}
+
 } // namespace mv627

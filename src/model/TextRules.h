@@ -16,6 +16,10 @@ QString trimmedText(const QString& text);
 // A field's text as shown or tested: NUL characters read as nothing.
 QString shownText(const QString& field);
 
+// A value from outside (a file, the command line) as a message repeats it: control characters as
+// \xNN, cut to 40 characters and "...".
+QString shownValue(const QString& value);
+
 // True when the trimmed text is a complete decimal number (sign, digits, optional point and digits).
 bool readsAsNumber(const QString& text);
 

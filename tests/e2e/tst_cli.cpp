@@ -83,6 +83,17 @@ private slots:
         const Run r = cli(args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY((r.out + r.err).contains(QLatin1String("Usage: mv627-cli")));
+        if (exitCode == 0) return;
+        // What was wrong in one line, then the usage of the command given, not the whole help.
+        // (print's window system may note something first)
+        const QStringList err =
+            r.err.mid(r.err.indexOf(QLatin1String("mv627-cli: "))).split(QLatin1Char('\n'));
+        QVERIFY2(err.size() > 2 && err[0].startsWith(QLatin1String("mv627-cli: ")), qPrintable(r.err));
+        const QString usage = args.isEmpty() || args[0] == QLatin1String("erase")
+                                  ? QStringLiteral("Usage: mv627-cli COMMAND")
+                                  : QStringLiteral("Usage: mv627-cli %1 ").arg(args[0]);
+        QVERIFY2(err[1].startsWith(usage), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QLatin1String("Commands:")), qPrintable(r.err));
     }
 
     void printsTheReportOfAFile() {

@@ -71,7 +71,7 @@ private slots:
         const Run r = cli(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.err.contains(QLatin1String("Usage: mv627-cli")));
-        QVERIFY(r.err.contains(QLatin1String("import-csv IN.csv BASE.tlv OUT.tlv")));
+        QVERIFY(r.err.contains(QLatin1String("Usage: mv627-cli %1 ").arg(args[0])));
     }
 
     // Out and back in: the same file as opening and saving the base gives.

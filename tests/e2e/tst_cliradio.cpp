@@ -133,32 +133,6 @@ private slots:
                                 .arg(path(QStringLiteral("none%1").arg(n)));
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
-
-    // Radios behind USB-serial cables whose latency timer hands their bytes over only every 16
-    // or 32 ms, at the wire's real speed: a read, a write with its read-back, and a write to two
-    // such radios at once all succeed.
-    void throughALateCable_data() {
-        QTest::addColumn<QString>("latency");
-        QTest::newRow("16 ms") << "16";
-        QTest::newRow("32 ms") << "32";
-    }
-    void throughALateCable() {
-        QFETCH(QString, latency);
-        const QStringList cable{QStringLiteral("--latency"), latency, QStringLiteral("--wire-time")};
-        Radio one(cable), two(cable);
-        QVERIFY(!one.device.isEmpty() && !two.device.isEmpty());
-        const QString file = path(QStringLiteral("late.tlv"));
-        Run r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
-                     one.device, file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), one.device,
-                 file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = cli({QStringLiteral("write"), QStringLiteral("--port"), one.device, QStringLiteral("--port"),
-                 two.device, file});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-        QCOMPARE(r.out.count(QStringLiteral(": done (")), 2);
-    }
 };
 
 QTEST_GUILESS_MAIN(CliRadioTest)

@@ -237,16 +237,36 @@ private slots:
         radio.stop();
     }
 
-    // Ctrl+C in the middle of a radio: the radio is written to the end, then the run stops
-    // without asking for the next one.
-    void interruptFinishesTheRadio() {
+    // Ctrl+C, SIGTERM or SIGHUP (a closed terminal, timeout, kill) in the middle of a radio: the
+    // radio is written to the end, logged and traced, then the run stops without asking for the
+    // next one and says it was stopped. A second signal stops at once, the radio logged as
+    // interrupted.
+    void signalFinishesTheRadio_data() {
+        QTest::addColumn<bool>("fleet");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("repeat, SIGTERM") << true << int(SIGTERM) << false;
+        QTest::newRow("one radio, SIGHUP") << false << int(SIGHUP) << false;
+        QTest::newRow("repeat, Ctrl+C twice") << true << int(SIGINT) << true;
+    }
+    void signalFinishesTheRadio() {
+        QFETCH(bool, fleet);
+        QFETCH(int, signal);
+        QFETCH(bool, twice);
         Radio radio(path(QStringLiteral("interrupted.bin")), {}); // logs a line per exchange
+        const QString log = path(QStringLiteral("stopped.csv")), trace = path(QStringLiteral("stopped.txt"));
+        QFile::remove(log);
         QProcess cli;
-        cli.start(executable(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"),
-                   radio.device, tlv});
+        QStringList args{QStringLiteral("write"),
+                         QStringLiteral("--port"),
+                         radio.device,
+                         QStringLiteral("--trace"),
+                         trace,
+                         tlv};
+        if (fleet) args << QStringLiteral("--repeat") << QStringLiteral("--log") << log;
+        cli.start(executable(QStringLiteral("mv627-cli")), args);
         QVERIFY(cli.waitForStarted());
-        // Standard input stays open: only Ctrl+C can end the run.
+        // Standard input stays open: only a signal can end the run.
         int exchanges = 0;
         while (exchanges < 3 && radio.process.waitForReadyRead(10000))
             while (radio.process.canReadLine()) {
@@ -254,16 +274,61 @@ private slots:
                 ++exchanges;
             }
         QCOMPARE(exchanges, 3);
-        ::kill(pid_t(cli.processId()), SIGINT);
+        ::kill(pid_t(cli.processId()), signal);
+        QByteArray err;
+        // Noted before anything else happens: the second comes while the radio is written.
+        QTRY_VERIFY(
+            (err += cli.readAllStandardError()).contains("stopping once the radios being written are done"));
+        if (twice) ::kill(pid_t(cli.processId()), signal);
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(cli.exitCode(), 128 + signal);
         const QStringList out = lines(cli.readAllStandardOutput());
-        QCOMPARE(out.size(), 1);
-        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done").arg(radio.device)),
-                 qPrintable(out[0]));
-        QVERIFY(cli.readAllStandardError().contains("stopping once the radios being written are done"));
-        QVERIFY(memoryHolds(radio.stop(), config));
+        const QString result = twice ? QStringLiteral("interrupted") : QStringLiteral("done");
+        if (fleet) {
+            QCOMPARE(out.size(), 1);
+            QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: %2").arg(radio.device, result)),
+                     qPrintable(out[0]));
+            QFile csv(log);
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QStringList rows = lines(csv.readAll());
+            QCOMPARE(rows.size(), 2);
+            QVERIFY2(rows[1].contains(QStringLiteral(",%1,%2,").arg(radio.device, result)),
+                     qPrintable(rows[1]));
+        }
+        err += cli.readAllStandardError();
+        const QByteArray memory = radio.stop();
+        if (twice) {
+            QVERIFY(err.contains("stopped at once"));
+            return;
+        }
+        QVERIFY(memoryHolds(memory, config));
+        QFile traced(trace);
+        QVERIFY(traced.open(QIODevice::ReadOnly));
+        QVERIFY(traced.readAll().contains(QStringLiteral("exit status %1").arg(128 + signal).toUtf8()));
+    }
+
+    // A log whose last row was added without its line end: the next row starts a line.
+    void logWithoutLastLineEnd() {
+        const QString log = path(QStringLiteral("unended.csv"));
+        QFile csv(log);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("time,port,result,duration_s,verified");
+        csv.close();
+        for (int run = 0; run < 2; ++run) {
+            QProcess cli;
+            cli.start(executable(QStringLiteral("mv627-cli")),
+                      {QStringLiteral("write"), QStringLiteral("--port"),
+                       path(QStringLiteral("no-such-port")), QStringLiteral("--log"), log, tlv});
+            QVERIFY(cli.waitForFinished(60000));
+            QCOMPARE(cli.exitCode(), 1);
+        }
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = lines(csv.readAll());
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].trimmed(), QStringLiteral("time,port,result,duration_s,verified"));
+        QVERIFY2(rows[1].contains(QStringLiteral(",port failed,")), qPrintable(rows[1]));
+        QVERIFY2(rows[2].contains(QStringLiteral(",port failed,")), qPrintable(rows[2]));
     }
 
     void refusedBeforeAnyRadio_data() {

@@ -221,6 +221,12 @@ private slots:
         refused("the same name twice", {"Beep=on", "beep=off"}, "beep=off: Beep is given more than once");
         refused("one bad among good ones", {"Beep=off", "Squelch Level=3", "Look Back=6.0s"},
                 "Look Back=6.0s: not one of");
+        // A value repeated in a refusal is cut and shows its control characters.
+        refused("a 100 KB value", {QStringLiteral("Squelch Level=") + QString(100000, QChar('5'))},
+                QStringLiteral("Squelch Level=") + QString(40, QChar('5')) +
+                    QStringLiteral("...: not one of"));
+        refused("escape characters", {QStringLiteral("Monitor Key=\x1b[31mred")},
+                "Monitor Key=\\x1B[31mred: not one of");
         // Every refusal is told at once, an unknown name's and a bad value's alike.
         refused("an unknown name and a bad value", {"Foo=1", "Beep=loud"},
                 "Foo=1: no setting or channel field has this name\nBeep=loud: a check box is on or off");

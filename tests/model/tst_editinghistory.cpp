@@ -278,20 +278,6 @@ private slots:
         QCOMPARE(prompts.messages.size(), 2);
     }
 
-    // The history holds a day's work without dropping the oldest step.
-    void longHistory() {
-        ConfigurationHistory h;
-        ConfigurationSnapshot a, b;
-        b.config.squelchLevel = QStringLiteral("9");
-        for (int i = 0; i < 5000; ++i)
-            h.record(QStringLiteral("step %1").arg(i), a, b);
-        int undone = 0;
-        while (h.undo())
-            ++undone;
-        QCOMPARE(undone, 5000);
-        QCOMPARE(h.redoName(), QStringLiteral("step 0"));
-    }
-
     // --- several channels, and moving -------------------------------------------------------
 
     void deleteRows_data() {

@@ -30,8 +30,17 @@ QTextStream& err() {
     return s;
 }
 
+namespace {
+QString usageShown =
+    QStringLiteral("Usage: mv627-cli COMMAND [OPTIONS]\n\"mv627-cli --help\" lists the commands.\n");
+} // namespace
+
+void setUsageShown(const QString& usageLines) {
+    usageShown = usageLines;
+}
+
 int usageError(const QString& why) {
-    err() << "mv627-cli: " << why << "\n\n" << Usage;
+    err() << "mv627-cli: " << why << '\n' << usageShown;
     err().flush();
     return ExitUsage;
 }

@@ -30,8 +30,11 @@ extern const char* const Usage;
 // Standard error, where every message and the progress line go.
 QTextStream& err();
 
-// Names what is wrong with the command line, shows the usage and gives ExitUsage.
+// Names what is wrong with the command line in one line, shows the usage of the command given
+// (setUsageShown) and gives ExitUsage.
 int usageError(const QString& why);
+// The usage lines usageError shows: the command's once it is known.
+void setUsageShown(const QString& usageLines);
 
 // Messages as the window words them, on standard error; questions are answered OK.
 class StderrPrompts : public Prompts {

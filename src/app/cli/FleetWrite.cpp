@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <unistd.h>
 #include <vector>
@@ -24,44 +25,89 @@ namespace mv627::cli {
 
 namespace {
 
-// --- Ctrl+C: noted, never acted on in the middle of a radio ----------------------------------
+// --- Ctrl+C, SIGTERM, SIGHUP: noted, never acted on in the middle of a radio -------------------
 
-volatile std::sig_atomic_t interrupted = 0;
+constexpr int DeferredSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+volatile std::sig_atomic_t interrupted = 0; // the first signal's number
 volatile std::sig_atomic_t radiosRunning = 0;
+int lastWordsPipe[2] = {-1, -1};
 
-extern "C" void noteInterrupt(int) {
-    if (radiosRunning && !interrupted) {
+extern "C" void noteInterrupt(int signal) {
+    if (interrupted) { // the second: the watcher ends the run at once
+        const char stop = 's';
+        [[maybe_unused]] const ssize_t n = ::write(lastWordsPipe[1], &stop, 1);
+        return;
+    }
+    if (radiosRunning) {
         static const char note[] = "\nmv627-cli: stopping once the radios being written are done\n";
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, note, sizeof note - 1);
     }
-    interrupted = 1;
+    interrupted = signal;
 }
 
-// For the run of a fleet write, Ctrl+C only asks the run to finish. Without SA_RESTART, so that
-// it also ends the wait for Enter.
-class InterruptDeferral {
-public:
-    InterruptDeferral() {
-        struct sigaction action {};
-        action.sa_handler = noteInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previous_);
-    }
-    ~InterruptDeferral() { sigaction(SIGINT, &previous_, nullptr); }
-    InterruptDeferral(const InterruptDeferral&) = delete;
-    InterruptDeferral& operator=(const InterruptDeferral&) = delete;
-
-private:
-    struct sigaction previous_ {};
-};
-
-// A port's thread leaves Ctrl+C to the main thread, whose wait for Enter it has to end.
-void leaveInterruptToMainThread() {
+void blockDeferredSignals() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
+    for (int signal : DeferredSignals)
+        sigaddset(&set, signal);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
+
+// A port's thread leaves the signals to the main thread, whose wait for Enter they have to end.
+void leaveInterruptToMainThread() {
+    blockDeferredSignals();
+}
+
+} // namespace
+
+WriteSignals::WriteSignals(std::function<void()> lastWords) : lastWords_(std::move(lastWords)) {
+    interrupted = 0;
+    if (::pipe(lastWordsPipe) != 0) lastWordsPipe[0] = lastWordsPipe[1] = -1;
+    // Started with the signals blocked, so that they reach the main thread only.
+    sigset_t all, before;
+    sigemptyset(&all);
+    for (int signal : DeferredSignals)
+        sigaddset(&all, signal);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    watcher_ = std::thread([this] {
+        char c = 0;
+        while (::read(lastWordsPipe[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        if (c != 's') return;
+        if (lastWords_) lastWords_();
+        static const char note[] = "mv627-cli: stopped at once\n";
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, note, sizeof note - 1);
+        ::_exit(128 + interrupted);
+    });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    // Without SA_RESTART, so that a signal also ends the wait for Enter.
+    struct sigaction action {};
+    action.sa_handler = noteInterrupt;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(DeferredSignals); ++i)
+        sigaction(DeferredSignals[i], &action, &previous_[i]);
+}
+
+WriteSignals::~WriteSignals() {
+    for (std::size_t i = 0; i < std::size(DeferredSignals); ++i)
+        sigaction(DeferredSignals[i], &previous_[i], nullptr);
+    const char quit = 'q';
+    [[maybe_unused]] const ssize_t n = ::write(lastWordsPipe[1], &quit, 1);
+    watcher_.join();
+    ::close(lastWordsPipe[0]);
+    ::close(lastWordsPipe[1]);
+}
+
+int WriteSignals::received() {
+    return interrupted;
+}
+
+void WriteSignals::setRunning(bool running) {
+    radiosRunning = running ? 1 : 0;
+}
+
+namespace {
 
 // true after a line ended with Enter; false at the end of input or on Ctrl+C.
 bool waitForEnter() {
@@ -79,7 +125,7 @@ bool waitForEnter() {
 // --- one radio ---------------------------------------------------------------------------------
 
 struct RadioResult {
-    enum class Kind { Done, PortFailed, NoConnection, ConnectionError, Differs };
+    enum class Kind { Done, PortFailed, NoConnection, ConnectionError, Differs, Interrupted };
     int radio = 0;
     QString port; // as given, or the saved COM port's name
     Kind kind = Kind::Done;
@@ -102,6 +148,8 @@ QString resultWord(RadioResult::Kind kind) {
         return QStringLiteral("connection error");
     case RadioResult::Kind::Differs:
         return QStringLiteral("differs");
+    case RadioResult::Kind::Interrupted:
+        return QStringLiteral("interrupted");
     }
     return {};
 }
@@ -298,6 +346,11 @@ public:
             return false;
         }
         if (file_.size() == 0) return append(Header + "\r\n");
+        // A row added by hand without its line end: the next row starts a line of its own.
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.seek(existing.size() - 1) &&
+            existing.read(1) != "\n")
+            return append("\r\n");
         return true;
     }
     bool isOpen() const { return file_.isOpen(); }
@@ -373,8 +426,6 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
             commandTrace->note(QStringLiteral("trace"), QStringLiteral("port %1 in %2").arg(port, tracePath));
     }
 
-    InterruptDeferral deferral;
-    interrupted = 0;
     std::vector<RadioResult> last(stations.size());
     int nextRadio = 1;
     std::vector<int> radioOf;
@@ -382,12 +433,38 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
         radioOf.push_back(nextRadio++);
     QTextStream out(stdout);
     bool logFailed = false;
-    for (;;) {
-        radiosRunning = 1;
-        for (std::size_t i = 0; i < stations.size(); ++i)
-            stations[i]->begin(radioOf[i]);
+    // What a second signal leaves: the radios still being written, logged as interrupted.
+    std::mutex recordLock;
+    std::vector<bool> unfinished(stations.size(), false);
+    QElapsedTimer round;
+    WriteSignals stopSignals([&] {
+        const std::lock_guard<std::mutex> lock(recordLock);
         for (std::size_t i = 0; i < stations.size(); ++i) {
-            last[i] = stations[i]->finish();
+            if (!unfinished[i]) continue;
+            RadioResult r;
+            r.radio = radioOf[i];
+            r.port = last[i].port.isEmpty() ? ports[i] : last[i].port;
+            r.kind = RadioResult::Kind::Interrupted;
+            r.ms = round.elapsed();
+            r.finished = QDateTime::currentDateTime();
+            const QByteArray line = resultLine(r).toUtf8() + '\n';
+            [[maybe_unused]] const ssize_t n =
+                ::write(STDOUT_FILENO, line.constData(), std::size_t(line.size()));
+            if (log.isOpen()) log.add(r);
+        }
+    });
+    for (;;) {
+        WriteSignals::setRunning(true);
+        round.start();
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            unfinished[i] = true;
+            stations[i]->begin(radioOf[i]);
+        }
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            RadioResult result = stations[i]->finish();
+            const std::lock_guard<std::mutex> lock(recordLock);
+            unfinished[i] = false;
+            last[i] = std::move(result);
             out << resultLine(last[i]) << '\n';
             out.flush();
             if (commandTrace && stations.size() > 1)
@@ -399,8 +476,8 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
                 err().flush();
             }
         }
-        radiosRunning = 0;
-        if (!a.repeat || interrupted) break;
+        WriteSignals::setRunning(false);
+        if (!a.repeat || WriteSignals::received()) break;
         err() << nextRadioPrompt(last);
         err().flush();
         if (!waitForEnter()) {
@@ -412,6 +489,8 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
         for (std::size_t i = 0; i < stations.size(); ++i)
             if (last[i].ok()) radioOf[i] = nextRadio++;
     }
+    // Stopped by a signal: the radios are finished, but the run is not what was asked.
+    if (WriteSignals::received()) return 128 + WriteSignals::received();
     const bool allDone = std::all_of(last.begin(), last.end(), [](const RadioResult& r) { return r.ok(); });
     return allDone ? ExitOk : ExitFailed;
 }

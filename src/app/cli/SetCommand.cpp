@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationAssignments.h"
+#include "model/TextRules.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ int setCommand(const Args& a) {
     QList<Assignment> assignments;
     for (const QString& text : a.positional.mid(1)) {
         const auto assignment = parseAssignment(text);
-        if (!assignment) return usageError(QStringLiteral("%1 is not NAME=VALUE").arg(text));
+        if (!assignment) return usageError(QStringLiteral("%1 is not NAME=VALUE").arg(shownValue(text)));
         assignments << *assignment;
     }
     const QString target = a.output.isEmpty() ? path : a.output;

@@ -7,6 +7,7 @@
 #include "link/SerialPortDevice.h"
 
 #include <memory>
+#include <unistd.h>
 
 namespace mv627::cli {
 
@@ -22,11 +23,21 @@ int writeCommand(const Args& a) {
         return ExitFailed;
     }
     if (isFleetWrite(a)) return fleetWrite(a, config);
+    WriteSignals stopSignals([] {
+        static const char note[] = "\nmv627-cli: the radio was left half-written\n";
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, note, sizeof note - 1);
+    });
     if (!preparePort(link, a.port)) return ExitFailed;
+    WriteSignals::setRunning(true);
     const TransferOutcome outcome = WriteToRadio(link, config, prompts, view);
-    if (outcome != TransferOutcome::Done || !a.verify) return exitFor(outcome);
-    link.pause(CloneProtocol::StepDelayMs);
-    return verifyAgainst(link, config, prompts, view);
+    int status = exitFor(outcome);
+    if (outcome == TransferOutcome::Done && a.verify) {
+        link.pause(CloneProtocol::StepDelayMs);
+        status = verifyAgainst(link, config, prompts, view);
+    }
+    WriteSignals::setRunning(false);
+    // The radio is written to the end, but the command was stopped.
+    return WriteSignals::received() ? 128 + WriteSignals::received() : status;
 }
 
 int verifyCommand(const Args& a) {

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace mv627;
@@ -94,6 +96,7 @@ read is kept as <date>_<time>.tlv in the backups folder of the user's data locat
 cannot be written is reported and fails nothing.
 )"},
     {"write", writeCommand, R"(Usage: mv627-cli write [--port PORT] [--verify] FILE.tlv
+       mv627-cli write [--repeat] [--verify] [--port PORT]... [--log LOG.csv] FILE.tlv
 
 Opens FILE.tlv as the window's Open does and writes it to the radio after the write's checks.
 Another model's file, and a file that ends before its last line, are refused before the port
@@ -105,17 +108,22 @@ A fleet of radios:
   write --repeat [--verify] [--port PORT] FILE.tlv
       Writes a radio, then asks on standard error to connect the next one and press Enter.
       End of input or Ctrl+C finishes; Ctrl+C never stops the run in the middle of a radio.
+      Nor do SIGTERM and SIGHUP: the radios being written are finished and logged, and the
+      exit status is then 128 + the signal's number. A second signal stops at once, and the
+      radios left unfinished are logged as interrupted.
       A radio that failed keeps its number: reconnect it and press Enter to try it again.
   write --port P1 --port P2 ... [--verify] FILE.tlv
       Writes one radio on each port at once, each port on a link of its own (with --repeat,
       a round of them after each Enter).
   --log LOG.csv
       Appends a row per radio: time,port,result,duration_s,verified (a header first when
-      the file is new). Results: done, differs, no connection, connection error, port failed.
+      the file is new). Results: done, differs, no connection, connection error, port failed,
+      interrupted.
 A line per radio goes to standard output: radio N on PORT: RESULT[, verified][: why] (T s).
 With --trace FILE and several ports each port has its own trace, FILE with the port's device
 name before the extension (trace.txt, /dev/ttyUSB0: trace-ttyUSB0.txt).
-Exit status of a fleet: 0 when the last attempt on every radio succeeded, else 1.
+Exit status of a fleet: 0 when the last attempt on every radio succeeded, 128 + the signal's
+number when a signal stopped it, else 1.
 )"},
     {"verify", verifyCommand, R"(Usage: mv627-cli verify [--port PORT] [--csv] FILE.tlv
 
@@ -205,6 +213,12 @@ Each port is opened for a moment to find out. Exit status 0.
 )"},
 };
 
+const QStringList PortCommands{"read", "write", "verify", "diff", "show"};
+
+bool takesPort(const QString& command) {
+    return PortCommands.contains(command);
+}
+
 // An option the command has no use for is named rather than ignored: a dealer who typed
 // "read --verify" should not believe the radio was checked.
 const char* unusedOption(const Args& args, const QString& command) {
@@ -213,7 +227,7 @@ const char* unusedOption(const Args& args, const QString& command) {
         const char* option;
         QStringList commands;
     } uses[] = {
-        {!args.port.isEmpty(), "--port", {"read", "write", "verify", "diff", "show"}},
+        {!args.port.isEmpty(), "--port", PortCommands},
         {args.noBackup, "--no-backup", {"read", "diff", "show"}},
         {args.csv, "--csv", {"verify", "diff"}},
         {args.json, "--json", {"show"}},
@@ -241,6 +255,16 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     nameApplication();
 
+    // A usage error shows the usage of the command given, not the whole help.
+    for (const QString& word : QCoreApplication::arguments().mid(1)) {
+        const auto named = std::find_if(std::begin(Commands), std::end(Commands),
+                                        [&word](const Command& c) { return word == QLatin1String(c.name); });
+        if (named == std::end(Commands)) continue;
+        const QString help = QString::fromUtf8(named->help);
+        setUsageShown(help.left(help.indexOf(QStringLiteral("\n\n")) + 1) +
+                      QStringLiteral("\"mv627-cli %1 --help\" tells more.\n").arg(word));
+        break;
+    }
     QString why;
     const auto args = parseArgs(QCoreApplication::arguments(), &why);
     if (!args) return usageError(why);
@@ -254,9 +278,10 @@ int main(int argc, char** argv) {
     for (const Command& command : Commands) {
         if (args->command != QLatin1String(command.name)) continue;
         if (args->help) {
-            QTextStream(stdout) << command.help
-                                << "\nPORT: COM1 to COM16 or a device path; without --port the port "
-                                   "saved by Port Setup.\n";
+            QTextStream(stdout) << command.help;
+            if (takesPort(QLatin1String(command.name)))
+                QTextStream(stdout) << "\nPORT: COM1 to COM16 or a device path; without --port the port "
+                                       "saved by Port Setup.\n";
             return ExitOk;
         }
         if (const char* option = unusedOption(*args, QLatin1String(command.name)))
