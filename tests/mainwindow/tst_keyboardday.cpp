@@ -114,6 +114,10 @@ private slots:
         QVERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_C);
         QVERIFY(counted.endsWith(QLatin1String("differences")));
+        // The window system activates the window again once the dialog is gone; the offscreen
+        // platform leaves that to the test.
+        QCOMPARE(form_->focusWidget(), list());
+        QApplication::setActiveWindow(form_.get());
         QCOMPARE(focus(), list());
         QCOMPARE(list()->currentItem(), list()->topLevelItem(4));
 
