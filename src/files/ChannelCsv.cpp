@@ -224,10 +224,6 @@ namespace {
 const QString BusyLockColumn = QStringLiteral("BusyLock");
 const QString ShiftColumn = QStringLiteral("Shift");
 
-QString lineRanges(const QList<qint64>& lines) {
-    return (lines.size() == 1 ? QStringLiteral("Line ") : QStringLiteral("Lines ")) + numberRanges(lines);
-}
-
 // A row that names no more than its place: an empty channel of a copied block.
 bool isEmptyChannelRow(const CsvRecord& row, const Columns& columns) {
     return columns.value(row, QStringLiteral("Frequency")).isEmpty() &&
@@ -313,7 +309,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         const CsvRecord& row = rows[i];
         const int record = firstRecord + int(i);
         if (record > lastRecord) {
-            past << row.line;
+            past << record;
             continue;
         }
         if (isEmptyChannelRow(row, columns)) {
@@ -340,9 +336,19 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         result.failure = noChannels;
         return result;
     }
-    if (!past.isEmpty())
-        result.skipped << QStringLiteral("%1: past %2, the last channel")
-                              .arg(lineRanges(past), recordNameInText(lastRecord));
+    if (!past.isEmpty()) {
+        // Named as the channels they were meant for, as the list shows its own: "CH17-CH18".
+        const int offset = int(lastRecord) > ChannelCount ? ChannelCount : 0;
+        const QString prefix = offset ? QStringLiteral("test ") : QString();
+        const qint64 firstPast = past.constFirst() - offset, lastPast = past.constLast() - offset;
+        const QString names = past.size() == 1
+                                  ? prefix + QStringLiteral("CH%1").arg(firstPast)
+                                  : prefix + QStringLiteral("CH%1-CH%2").arg(firstPast).arg(lastPast);
+        result.skipped
+            << (past.size() == 1
+                    ? QStringLiteral("%1 does not exist: 1 row not pasted").arg(names)
+                    : QStringLiteral("%1 do not exist: %2 rows not pasted").arg(names).arg(past.size()));
+    }
     if (result.skipped.size() > MaxListedRows) {
         result.moreSkipped = int(result.skipped.size() - MaxListedRows);
         result.skipped.resize(MaxListedRows);

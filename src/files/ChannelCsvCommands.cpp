@@ -46,6 +46,8 @@ void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text)
         for (int r : stored)
             rows << r - state.recordOfRow(1) + 1;
         state.showStoredRows(rows);
+        // The step names what it changed: "Paste CH08-CH10".
+        if (!rows.isEmpty()) state.nameStep(QStringLiteral("Paste ") + state.rowsName(rows));
     });
     const QStringList lines = result.summary(QStringLiteral("pasted"));
     if (lines.isEmpty()) return;

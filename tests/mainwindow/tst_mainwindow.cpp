@@ -777,8 +777,8 @@ private slots:
         QCOMPARE(cells(4)[1], QStringLiteral("410.12500"));
         QCOMPARE(f().state().view(), testView ? ChannelView::Test : ChannelView::Normal);
         QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(),
-                 testView ? QStringLiteral("&Undo Paste on test CH04")
-                          : QStringLiteral("&Undo Paste on CH04"));
+                 testView ? QStringLiteral("&Undo Paste test CH04-CH05")
+                          : QStringLiteral("&Undo Paste CH04-CH05"));
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(f().state().config().record(base + 4).isEmpty());
     }
