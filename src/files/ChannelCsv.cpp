@@ -264,6 +264,23 @@ QString copiedText(const RadioConfig& config, const QList<int>& records, QChar s
     return out;
 }
 
+QString spreadsheetText(const RadioConfig& config, const QList<int>& records, const QLocale& locale) {
+    QStringList lines = copiedText(config, records, QChar('\t')).split(QStringLiteral("\r\n"));
+    const QStringList header = lines.constFirst().split(QChar('\t'));
+    QList<int> numbers;
+    for (const char* name : {"Frequency", "Offset", "rToneFreq", "cToneFreq"})
+        numbers << int(header.indexOf(QLatin1String(name)));
+    const QString point = locale.decimalPoint();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QStringList fields = lines[i].split(QChar('\t'));
+        for (int c : numbers)
+            if (c >= 0 && c < fields.size()) fields[c].replace(QChar('.'), point);
+        lines[i] = fields.join(QChar('\t'));
+    }
+    if (records.size() == 1) lines.removeFirst();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 ImportResult paste(const QString& data, int firstRecord, int lastRecord, ConfigurationRules& rules,
                    QList<int>* stored) {
     ImportResult result;

@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +94,11 @@ ImportResult import(const QString& path, ConfigurationRules& rules);
 // BusyLock and Shift (Yes/No), which the common layout has no place for, for the tool's own paste.
 QString copiedText(const RadioConfig& config, const QList<int>& records, QChar separator,
                    bool withFlags = false);
+// The TAB-separated text a spreadsheet takes: numbers with the decimal separator of locale (the
+// spreadsheet on the same desktop reads "446,10000" as a number where a comma is the decimal
+// sign; paste reads either back), and no header line for a single channel, which is then a row
+// to append to a plan.
+QString spreadsheetText(const RadioConfig& config, const QList<int>& records, const QLocale& locale);
 // The tool's own clipboard format: copiedText with the flags.
 inline const QString ClipboardMimeType = QStringLiteral("application/x-mv627-channels");
 inline const QString PasteTitle = QStringLiteral("Paste channels");

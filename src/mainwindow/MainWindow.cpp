@@ -1140,7 +1140,7 @@ void MainWindow::onCopyChannels() {
     const RadioConfig& config = state_.config();
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/csv"), ChannelCsv::copiedText(config, records, QChar(',')).toUtf8());
-    data->setText(ChannelCsv::copiedText(config, records, QChar('\t')));
+    data->setText(ChannelCsv::spreadsheetText(config, records, QLocale()));
     data->setData(ChannelCsv::ClipboardMimeType,
                   ChannelCsv::copiedText(config, records, QChar(','), true).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -396,6 +397,43 @@ private slots:
         QCOMPARE(box("Combo11")->view()->currentIndex().data().toString().trimmed(), QStringLiteral("88.5"));
         box("Combo11")->hidePopup();
         QCOMPARE(box("Combo11")->currentText(), QStringLiteral("88.5"));
+    }
+
+    // The spreadsheet's text has its numbers as the desktop's locale writes them, and a single
+    // channel comes without the header, as a row to append; the CSV form stays the exchange's.
+    void copiedNumbersFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("frequency"); // the first channel's, as it begins
+        QTest::newRow("decimal comma, one row") << "de_DE" << 1 << false << "410,5";
+        QTest::newRow("decimal point, one row") << "en_US" << 1 << false << "410.5";
+        QTest::newRow("two rows, with the header") << "de_DE" << 2 << true << "410,5";
+    }
+    void copiedNumbersFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, rows);
+        QFETCH(bool, header);
+        QFETCH(QString, frequency);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        enterChannel(1, QStringLiteral("410.5"), QStringLiteral("410.5"));
+        pickRow(1);
+        if (rows == 2) QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
+        ctrl(list(), Qt::Key_C);
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QStringList lines = copied.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), rows + (header ? 1 : 0));
+        QCOMPARE(lines.constFirst().startsWith(QLatin1String("Location\t")), header);
+        QVERIFY2(lines[header ? 1 : 0].split(QChar('\t')).value(2).startsWith(frequency), qPrintable(copied));
+        QVERIFY(QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv")))
+                    .startsWith(QLatin1String("Location,Name,Frequency,")));
+        // What the spreadsheet gives back pastes as it was copied.
+        QGuiApplication::clipboard()->setText(copied);
+        pickRow(5);
+        ctrl(list(), Qt::Key_V);
+        QCOMPARE(f().state().config().record(5).rxFreq(), f().state().config().record(1).rxFreq());
     }
 
     // The comparison says how many differences it found and shows at least 20 of them at once,
