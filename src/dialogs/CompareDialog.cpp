@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +30,11 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     noDifferences_->setObjectName(QStringLiteral("noDifferencesLabel"));
     noDifferences_->setVisible(differences_.empty());
     layout->addWidget(noDifferences_);
+    auto* count = new QLabel(
+        differences_.size() == 1 ? tr("1 difference") : tr("%1 differences").arg(differences_.size()), this);
+    count->setObjectName(QStringLiteral("differenceCount"));
+    count->setVisible(!differences_.empty());
+    layout->addWidget(count);
 
     table_ = new QTableWidget(int(differences_.size()), 3, this);
     table_->setObjectName(QStringLiteral("differenceTable"));
@@ -40,9 +47,14 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     for (int row = 0; row < int(differences_.size()); ++row) {
         const Difference& d = differences_[std::size_t(row)];
         int column = 0;
-        for (const QString& text : {d.what, d.a, d.b})
-            table_->setItem(row, column++, new QTableWidgetItem(text.isEmpty() ? BlankValueText : text));
+        for (const QString& text : {d.what, d.a, d.b}) {
+            auto* item = new QTableWidgetItem(text.isEmpty() ? BlankValueText : text);
+            item->setToolTip(item->text()); // whole, where the column is narrower than the value
+            table_->setItem(row, column++, item);
+        }
     }
+    // Every value measured, not only the first screenful.
+    table_->horizontalHeader()->setResizeContentsPrecision(-1);
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setVisible(!differences_.empty());
@@ -55,13 +67,28 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Wide enough for a channel's whole line where one side is empty, within the screen; with no
+    // Wide enough for every value and tall enough for 20 rows, within the screen; where the values
+    // are wider than the screen, the two sides share what is left after the names. With no
     // differences, just the sentence and the buttons.
-    if (differences_.empty())
+    if (differences_.empty()) {
         resize(std::max(sizeHint().width(), 360), sizeHint().height());
-    else
-        resize(std::max(sizeHint().width(), std::min(table_->horizontalHeader()->length() + 40, 1000)),
-               std::max(sizeHint().height(), 400));
+        return;
+    }
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int chrome = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() +
+                       layout->contentsMargins().left() + layout->contentsMargins().right();
+    const int width = std::min(table_->horizontalHeader()->length() + chrome, screen.width() * 9 / 10);
+    if (table_->horizontalHeader()->length() + chrome > width) {
+        const int sides = std::max(0, (width - chrome - table_->columnWidth(0)) / 2);
+        table_->setColumnWidth(1, sides);
+        table_->setTextElideMode(Qt::ElideMiddle);
+    }
+    const int rows = std::min(int(differences_.size()), 20);
+    const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
+                            rows * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
+                            table_->horizontalScrollBar()->sizeHint().height();
+    table_->setMinimumHeight(std::min(tableHeight, screen.height() * 8 / 10));
+    resize(std::max(sizeHint().width(), width), std::min(sizeHint().height(), screen.height() * 9 / 10));
 }
 
 QString CompareDialog::listText() const {

@@ -14,12 +14,13 @@
 //  - the scan flags follow Skip whether channel scan is on or off, so a plan's scan list is
 //    ready when scanning is switched on.
 
+#include "ChannelCsvText.h"
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
-#include "model/TextRules.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -50,32 +51,8 @@ inline const QString ImportTitle = QStringLiteral("Import CSV");
 // rather than read into memory.
 inline constexpr qint64 MaxReadBytes = 4 << 20;
 
-// No channel list comes near these; text beyond them is refused rather than read on, so that any
-// input costs little time and memory.
-inline constexpr int MaxLines = 10000;
-inline constexpr int MaxFieldsPerRecord = 1000;
-// A quoted field may hold a few line ends (a comment); one that runs on is an unclosed quote.
-inline constexpr int MaxQuotedLines = 5;
 // Rows left out that an import lists one by one; the rest are counted.
 inline constexpr int MaxListedRows = 20;
-
-// The records of CSV text: fields split at the separator, records at CR LF, LF or CR; a field in
-// double quotes may hold separators, a few line ends and doubled quotes. line is where the record
-// starts (1-based).
-struct CsvRecord {
-    QStringList fields;
-    int line = 0;
-};
-// The separator a table's header line uses: a comma, a semicolon or a TAB (spreadsheets in many
-// countries save with semicolons, a copied table comes with TABs). The one that splits the first
-// line into the columns Location and Frequency, else the one the line holds most of, else a comma.
-QChar findSeparator(const QString& text);
-// All records. A quote left open (to the end of the text or over more than MaxQuotedLines lines),
-// more than MaxLines lines or a record of more than MaxFieldsPerRecord fields give no records
-// and the reason in *failure (empty when the text was read).
-QList<CsvRecord> parseRecords(const QString& text, QChar separator = QChar(','), QString* failure = nullptr);
-// A value from a file as a message shows it (TextRules).
-using mv627::shownValue;
 
 // The export of channels 1..16 that are not empty: the header and one row each, CR LF line ends.
 QByteArray bytes(const RadioConfig& config);
@@ -117,6 +94,11 @@ ImportResult import(const QString& path, ConfigurationRules& rules);
 // BusyLock and Shift (Yes/No), which the common layout has no place for, for the tool's own paste.
 QString copiedText(const RadioConfig& config, const QList<int>& records, QChar separator,
                    bool withFlags = false);
+// The TAB-separated text a spreadsheet takes: numbers with the decimal separator of locale (the
+// spreadsheet on the same desktop reads "446,10000" as a number where a comma is the decimal
+// sign; paste reads either back), and no header line for a single channel, which is then a row
+// to append to a plan.
+QString spreadsheetText(const RadioConfig& config, const QList<int>& records, const QLocale& locale);
 // The tool's own clipboard format: copiedText with the flags.
 inline const QString ClipboardMimeType = QStringLiteral("application/x-mv627-channels");
 inline const QString PasteTitle = QStringLiteral("Paste channels");

@@ -250,6 +250,7 @@ MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& pro
     ensurePolished(); // the size hints measure the font the window will show
     applyScale(places_.scaleFor(font()).pixelsPerTwip());
     connect(&state_, &MainWindowState::changed, this, &MainWindow::showState);
+    watchFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -260,7 +261,10 @@ void MainWindow::buildMenus() {
         QAction* a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [this, slot] {
+            (this->*slot)();
+            restoreFocus();
+        });
         return a;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
@@ -273,10 +277,10 @@ void MainWindow::buildMenus() {
     saveAsAction_ = add(file, QStringLiteral("Save As(&A)..."), "mm14", QKeySequence(Qt::CTRL | Qt::Key_A),
                         &MainWindow::onSaveAs);
     exportCsvAction_ =
-        add(file, QStringLiteral("Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
+        add(file, QStringLiteral("&Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
     importCsvAction_ =
-        add(file, QStringLiteral("Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
-    add(file, QStringLiteral("Compare with File..."), "compareFile", QKeySequence(),
+        add(file, QStringLiteral("&Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
+    add(file, QStringLiteral("&Compare with File..."), "compareFile", QKeySequence(),
         &MainWindow::onCompareWithFile);
     file->addSeparator();
     printAction_ = add(file, QStringLiteral("Print(&P)..."), "MM16", QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -292,34 +296,36 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     testAction_ = add(edit, QStringLiteral("Test(&T)..."), "edi4", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &MainWindow::onTest);
-    add(edit, QStringLiteral("Compare with Radio..."), "compareRadio", QKeySequence(),
+    add(edit, QStringLiteral("&Compare with Radio..."), "compareRadio", QKeySequence(),
         &MainWindow::onCompareWithRadio);
     // Undo and the channel commands come after the original items. The commands on the list's
     // rows answer their keys only in the list, so that Delete and Alt+arrows keep their meaning in
     // the editor's boxes.
     edit->addSeparator();
-    undoAction_ = add(edit, QStringLiteral("Undo"), "editUndo", QKeySequence(Qt::CTRL | Qt::Key_Z),
+    undoAction_ = add(edit, QStringLiteral("&Undo"), "editUndo", QKeySequence(Qt::CTRL | Qt::Key_Z),
                       &MainWindow::onUndo);
-    redoAction_ = add(edit, QStringLiteral("Redo"), "editRedo", QKeySequence(Qt::CTRL | Qt::Key_Y),
+    redoAction_ = add(edit, QStringLiteral("R&edo"), "editRedo", QKeySequence(Qt::CTRL | Qt::Key_Y),
                       &MainWindow::onRedo);
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    copyAction_ = add(edit, QStringLiteral("Copy channels"), "editCopy", QKeySequence(Qt::CTRL | Qt::Key_C),
+    copyAction_ = add(edit, QStringLiteral("C&opy channels"), "editCopy", QKeySequence(Qt::CTRL | Qt::Key_C),
                       &MainWindow::onCopyChannels);
-    pasteAction_ = add(edit, QStringLiteral("Paste channels"), "editPaste",
+    pasteAction_ = add(edit, QStringLiteral("&Paste channels"), "editPaste",
                        QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::onPasteChannels);
-    deleteChannelsAction_ = add(edit, QStringLiteral("Delete channels"), "editDelete",
+    deleteChannelsAction_ = add(edit, QStringLiteral("&Delete channels"), "editDelete",
                                 QKeySequence(Qt::Key_Delete), &MainWindow::onDeleteChannels);
-    moveUpAction_ = add(edit, QStringLiteral("Move up"), "editMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up),
+    moveUpAction_ = add(edit, QStringLiteral("&Move up"), "editMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up),
                         &MainWindow::onMoveUp);
-    moveDownAction_ = add(edit, QStringLiteral("Move down"), "editMoveDown",
+    moveDownAction_ = add(edit, QStringLiteral("Move dow&n"), "editMoveDown",
                           QKeySequence(Qt::ALT | Qt::Key_Down), &MainWindow::onMoveDown);
-    for (QAction* a : {deleteChannelsAction_, moveUpAction_, moveDownAction_})
+    for (QAction* a : {deleteChannelsAction_, moveUpAction_, moveDownAction_}) {
         a->setShortcutContext(Qt::WidgetShortcut);
+        a->installEventFilter(this);
+    }
     QMenu* port = menuBar()->addMenu(QStringLiteral("Port(&V)"));
     portSetupAction_ =
-        add(port, QStringLiteral("Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
+        add(port, QStringLiteral("&Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     helpAction_ = add(help, QStringLiteral("Help(&H)...."), "help1", QKeySequence(), &MainWindow::onHelp);
     aboutAction_ = add(help, QStringLiteral("About(&A)...."), "help2", QKeySequence(), &MainWindow::onAbout);
@@ -834,13 +840,6 @@ void MainWindow::bindControls() {
 
 namespace {
 
-bool isEditingKey(const QKeyEvent* e) {
-    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
-                                        QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
-        if (e->matches(k)) return true;
-    return false;
-}
-
 // Keys that move the list's current row.
 bool movesCurrentRow(const QKeyEvent* e) {
     if (e->modifiers() & Qt::AltModifier) return false;
@@ -860,6 +859,16 @@ bool movesCurrentRow(const QKeyEvent* e) {
 } // namespace
 
 bool MainWindow::listEventFiltered(QObject* watched, QEvent* event) {
+    // The list takes the focus at start-up and back after commands without picking a row for the
+    // editor (it opens on a pick); Tab into the list picks its first row, the arrows any row.
+    if (watched == channelList_ && event->type() == QEvent::FocusIn && state_.selectedRow() == 0) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::MouseFocusReason) {
+            channelList_->viewport()->update();
+            return true;
+        }
+    }
     int target = 0; // the row a click or key would pick; -1 for a key that may move anywhere
     if (watched == channelList_->viewport() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
@@ -879,33 +888,27 @@ bool MainWindow::listEventFiltered(QObject* watched, QEvent* event) {
     return !state_.settleEditor(prompts_);
 }
 
-bool MainWindow::editingKeyInBox(QComboBox* box, QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Paste)) return false; // the line edit does the rest
-    // Pasted text passes the same key filter as typing, character by character.
-    QLineEdit* edit = box->lineEdit();
-    const QString text = QGuiApplication::clipboard()->text();
-    for (const auto& [editorBox, which] : editorBoxes())
-        if (editorBox == box)
-            for (QChar c : text)
-                if (filterEditorKey(c.unicode(), edit->text(), limitOf(which), edit->hasSelectedText()) != 0)
-                    edit->insert(QString(c));
-    return true;
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (listKeyRefused(watched, event)) return true;
     if (watched == channelList_ || watched == channelList_->viewport())
         return listEventFiltered(watched, event) || QMainWindow::eventFilter(watched, event);
     auto* box = qobject_cast<QComboBox*>(watched);
-    if (!box) box = qobject_cast<QComboBox*>(watched->parent());
+    if (!box && watched->parent()) box = qobject_cast<QComboBox*>(watched->parent());
+    if (!box) return QMainWindow::eventFilter(watched, event);
     const auto boxes = editorBoxes();
-    const bool inEditorBox =
-        box && std::any_of(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first == box; });
-    // Inside an editor box the standard editing keys act on the text, as everywhere else. Every
-    // other Ctrl key is discarded by the boxes anyway, so the menu's shortcuts work from inside
-    // them (Ctrl+X is Exit, Ctrl+A Save As, outside the boxes' own editing keys).
+    const auto editor =
+        std::find_if(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first == box; });
+    const bool inEditorBox = editor != boxes.end();
+    // Inside an editor box the standard editing keys act on the text, as everywhere else, and
+    // never reach the menu's Undo and Redo. Every other Ctrl key is discarded by the boxes anyway,
+    // so the menu's shortcuts work from inside them (Ctrl+X is Exit, Ctrl+A Save As, outside the
+    // boxes' own editing keys).
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (inEditorBox && isEditingKey(key)) return false;
+        if (inEditorBox && isEditingKey(key)) {
+            event->accept();
+            return true;
+        }
         if (key->modifiers() & Qt::ControlModifier) {
             event->ignore();
             return true;
@@ -913,7 +916,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     if (inEditorBox && isEditingKey(static_cast<QKeyEvent*>(event)))
-        return editingKeyInBox(box, static_cast<QKeyEvent*>(event));
+        return editingKeyInBox(box, editor->second, static_cast<QKeyEvent*>(event));
     const int key = typedCharacter(static_cast<QKeyEvent*>(event));
     if (!box || key == 0) return false;
     for (const auto& [editorBox, which] : boxes) {
@@ -1035,9 +1038,10 @@ void MainWindow::showState() {
 
     const EditCommandStates commands = s.editCommands();
     undoAction_->setEnabled(commands.undoEnabled);
-    undoAction_->setText(commands.undoCaption);
+    // The keyboard letters: U of Undo, E of Redo (R is Read's).
+    undoAction_->setText(QChar('&') + commands.undoCaption);
     redoAction_->setEnabled(commands.redoEnabled);
-    redoAction_->setText(commands.redoCaption);
+    redoAction_->setText(QString(commands.redoCaption).insert(1, QChar('&')));
     copyAction_->setEnabled(commands.channelsSelected);
     deleteChannelsAction_->setEnabled(commands.channelsSelected);
     pasteAction_->setEnabled(commands.pasteEnabled);
@@ -1246,7 +1250,7 @@ void MainWindow::onCopyChannels() {
     const RadioConfig& config = state_.config();
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/csv"), ChannelCsv::copiedText(config, records, QChar(',')).toUtf8());
-    data->setText(ChannelCsv::copiedText(config, records, QChar('\t')));
+    data->setText(ChannelCsv::spreadsheetText(config, records, QLocale()));
     data->setData(ChannelCsv::ClipboardMimeType,
                   ChannelCsv::copiedText(config, records, QChar(','), true).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);

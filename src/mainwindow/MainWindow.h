@@ -127,8 +127,16 @@ private:
     void onCurrentRowChanged();
     // The list's keys and clicks that would pick another row first settle the editor's typing.
     bool listEventFiltered(QObject* watched, QEvent* event);
-    // A standard editing key (select all, copy, paste, cut, undo, redo) in an editor box.
-    bool editingKeyInBox(QComboBox* box, QKeyEvent* event);
+    // A standard editing key (select all, copy, paste, cut, undo, redo) in an editor box: it acts
+    // on the box's text, never on the configuration's history.
+    bool editingKeyInBox(QComboBox* box, EditorBox which, QKeyEvent* event);
+    static bool isEditingKey(const QKeyEvent* event);
+    // The channel commands' keys (Delete, Alt+arrows) act only while the list has the focus.
+    bool listKeyRefused(QObject* watched, QEvent* event) const;
+    // The focus goes back where it was before a command or dialog: the control last focused in
+    // the window while it can still take it, else the channel list.
+    void restoreFocus();
+    void watchFocus();
     void showSelection();
     void returnToList();
     std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
@@ -180,6 +188,7 @@ private:
     QAction *deleteChannelsAction_ = nullptr, *moveUpAction_ = nullptr, *moveDownAction_ = nullptr;
 
     QPointer<HelpWindow> helpWindow_; // closing it deletes it
+    QPointer<QWidget> lastFocus_;     // the window's control that last had the focus
     bool portBusy_ = false;           // a command that uses the port runs
     bool waitCursor_ = false;         // the wait cursor is shown while the window is disabled
     bool listPicking_ = false;        // the list reports a pick or selection of its own

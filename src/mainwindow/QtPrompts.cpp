@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace mv627 {
 
@@ -37,6 +38,17 @@ Prompts::Answer QtPrompts::show(const QString& text, const QString& details, con
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case Buttons::StoreDiscardCancel: {
+        QPushButton* store = box.addButton(QObject::tr("&Store"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Discard);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(store);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == store) return Answer::Store;
+        return box.buttonRole(box.clickedButton()) == QMessageBox::DestructiveRole ? Answer::Discard
+                                                                                   : Answer::Cancel;
+    }
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -42,6 +42,19 @@ int filterEditorKey(int KeyIn, const QString& boxText, int limit, bool hasSelect
     return TestText(KeyIn, allowedKeys(boxText, limit, hasSelection), true);
 }
 
+std::optional<QString> pastedToneText(const QString& pasted) {
+    QString wanted = pasted.trimmed().toUpper();
+    wanted.replace(QChar(','), QChar('.'));
+    if (wanted.isEmpty()) return std::nullopt;
+    const bool number = readsAsNumber(wanted);
+    for (const QString& item : ToneList()) {
+        const QString tone = trimmedText(item);
+        if (tone == wanted) return tone;
+        if (number && readsAsNumber(tone) && textValue(tone) == textValue(wanted)) return tone;
+    }
+    return std::nullopt;
+}
+
 QString withoutTrailingBlanks(const QString& text) {
     int e = int(text.size());
     while (e > 0 && text[e - 1] == QChar(' '))

@@ -7,6 +7,7 @@
 #include "Tables.h"
 
 #include <QString>
+#include <optional>
 
 namespace mv627 {
 
@@ -44,6 +45,9 @@ inline const QString TxOutOfBand =
 inline const QString RxNull = QStringLiteral("Please pay attention to the RFreg value,it's NULL!");
 inline const QString LowReplacement = QStringLiteral("136.00000");
 inline const QString HighReplacement = QStringLiteral("512.00000");
+// A paste into a tone box that names none of its list's tones.
+inline const QString ToneNotInList =
+    QStringLiteral("\"%1\" is not one of the tones in the list.\nThe box keeps \"%2\".");
 } // namespace EditorTexts
 
 inline constexpr int Backspace = 8;
@@ -57,6 +61,12 @@ QString allowedKeys(const QString& boxText, int limit, bool hasSelection);
 
 // The key filter of one box: KeyIn when it passes, else 0. Backspace always passes.
 int filterEditorKey(int KeyIn, const QString& boxText, int limit, bool hasSelection);
+
+// What a paste into a tone box takes: the tone of the list that the pasted text names (blanks
+// around it, letter case, a decimal comma and a CTCSS value's trailing zeros aside: "d023n",
+// "88,5", "67"), or nothing, and the box keeps its text. Typing by hand stays free; a paste is
+// whole, so the key filter would silently keep only its digits ("D023N" would become 23).
+std::optional<QString> pastedToneText(const QString& pasted);
 
 // The text a box keeps after a pick from its list.
 QString withoutTrailingBlanks(const QString& text);

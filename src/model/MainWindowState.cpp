@@ -29,6 +29,12 @@ QString onOffName(const QString& name, int on) {
     return name + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
+// A step named with the value it leaves, as a dealer reads it: "Squelch Level 3".
+QString withValue(const QString& name, const QString& value) {
+    const QString shown = trimmedText(value);
+    return shown.isEmpty() ? name : name + QChar(' ') + shown;
+}
+
 // What the Edit menu calls a change of a plain setting: its name in the configuration's words,
 // the window's caption.
 template <typename Value> QString settingName(Value RadioConfig::*member) {
@@ -138,12 +144,36 @@ void MainWindowState::undo() {
     if (depth_ != 0) return; // never in the middle of a change
     Batch b(*this);
     if (const ConfigurationSnapshot* s = history_.undo()) restore(*s);
+    reloadEditor();
 }
 
 void MainWindowState::redo() {
     if (depth_ != 0) return;
     Batch b(*this);
     if (const ConfigurationSnapshot* s = history_.redo()) restore(*s);
+    reloadEditor();
+}
+
+// The step's snapshot holds the typing that OK stored: shown again as typing, it would be asked
+// about and stored once more by the question's default. The open editor shows the record instead.
+void MainWindowState::reloadEditor() {
+    if (editorOpen_ && selectedRow_ >= 1) editor_ = editorContentsOf(recordOfRow(selectedRow_));
+}
+
+void MainWindowState::nameStep(const QString& name) {
+    if (inStep_ && !name.isEmpty()) stepName_ = name;
+}
+
+QString MainWindowState::rowsName(const QList<int>& rows) const {
+    QList<int> valid;
+    for (int r : rows)
+        if (r >= 1 && r <= ChannelCount && !valid.contains(r)) valid << r;
+    std::sort(valid.begin(), valid.end());
+    if (valid.isEmpty()) return {};
+    if (valid.size() == 1) return rowName(valid.constFirst());
+    if (valid.constLast() - valid.constFirst() + 1 == valid.size())
+        return QStringLiteral("%1-%2").arg(rowName(valid.constFirst()), channelName(valid.constLast()));
+    return QStringLiteral("%1 channels").arg(valid.size());
 }
 
 QString MainWindowState::rowName(int row) const {
@@ -153,7 +183,7 @@ QString MainWindowState::rowName(int row) const {
 // --- the settings -------------------------------------------------------------------------
 
 void MainWindowState::setPlainSetting(QString RadioConfig::*field, const QString& text) {
-    Batch b(*this, settingName(field));
+    Batch b(*this, withValue(settingName(field), text));
     config_.*field = text;
 }
 
@@ -163,7 +193,9 @@ void MainWindowState::setPlainSetting(int RadioConfig::*field, bool on) {
 }
 
 void MainWindowState::pickBand(int p) {
-    Batch b(*this, QStringLiteral("Band change"));
+    const QStringList labels = bandLabels();
+    Batch b(*this, p >= 0 && p < labels.size() ? withValue(QStringLiteral("Band"), labels[p])
+                                               : QStringLiteral("Band change"));
     if (!rules_.pickBand(p)) return;
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, ClearedCells);
@@ -176,7 +208,7 @@ void MainWindowState::setChannelScan(int on) {
 }
 
 void MainWindowState::setScanFlag(int channel, int on) {
-    Batch b(*this, (on ? QStringLiteral("Scan %1") : QStringLiteral("No scan %1")).arg(channelName(channel)));
+    Batch b(*this, onOffName(QStringLiteral("Scan ") + channelName(channel), on));
     rules_.setScanFlag(channel, on);
 }
 
@@ -186,12 +218,12 @@ void MainWindowState::setPriorityScan(int on) {
 }
 
 void MainWindowState::pickRevertChannel(const QString& text) {
-    Batch b(*this, QStringLiteral("Revert CHL"));
+    Batch b(*this, withValue(QStringLiteral("Revert CHL"), text));
     rules_.pickRevertChannel(text);
 }
 
 void MainWindowState::pickPriorityChannel(const QString& text) {
-    Batch b(*this, QStringLiteral("Priority Scan CHL"));
+    Batch b(*this, withValue(QStringLiteral("Priority Scan CHL"), text));
     rules_.setPriorityChannelText(text);
 }
 
@@ -308,8 +340,8 @@ bool MainWindowState::editorHoldsUnstoredChanges() const {
 bool MainWindowState::settleEditor(Prompts& prompts) {
     if (!editorHoldsUnstoredChanges()) return true;
     switch (prompts.message(UnstoredEditQuestion.arg(rowName(selectedRow_)), MessageTitle::Confirm,
-                            Prompts::Icon::Warning, Prompts::Buttons::SaveDiscardCancel)) {
-    case Prompts::Answer::Save:
+                            Prompts::Icon::Warning, Prompts::Buttons::StoreDiscardCancel)) {
+    case Prompts::Answer::Store:
         pressOk();
         return true;
     case Prompts::Answer::Discard:
@@ -366,6 +398,11 @@ void MainWindowState::pressOk() {
 }
 
 void MainWindowState::deleteChannel() {
+    // With several rows selected the editor's Delete empties them all, as the menu's does.
+    if (selectedRows_.size() > 1 && selectedRows_.contains(selectedRow_)) {
+        deleteRows(selectedRows_);
+        return;
+    }
     Batch b(*this, QStringLiteral("Delete %1").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;
     rules_.deleteChannel(recordOfRow(selectedRow_));
@@ -381,12 +418,7 @@ void MainWindowState::deleteRows(const QList<int>& rows) {
         if (r >= 1 && r <= ChannelCount && !valid.contains(r)) valid << r;
     std::sort(valid.begin(), valid.end());
     if (valid.isEmpty()) return;
-    const QString name =
-        valid.size() == 1 ? QStringLiteral("Delete %1").arg(rowName(valid.constFirst()))
-        : valid.constLast() - valid.constFirst() + 1 == valid.size()
-            ? QStringLiteral("Delete %1-%2").arg(rowName(valid.constFirst()), channelName(valid.constLast()))
-            : QStringLiteral("Delete %1 channels").arg(valid.size());
-    Batch b(*this, name);
+    Batch b(*this, QStringLiteral("Delete ") + rowsName(valid));
     for (int r : valid) {
         rules_.deleteChannel(recordOfRow(r));
         writeRow(r, ClearedCells);

@@ -150,6 +150,10 @@ public:
     void redo();
     // The name of row r's channel in the view shown: "CH03", or "test CH03".
     QString rowName(int row) const;
+    // Rows as a step names them: "CH03", "CH08-CH10", "3 channels".
+    QString rowsName(const QList<int>& rows) const;
+    // Inside runAsStep(): the step's name once the change knows it ("Paste CH08-CH10").
+    void nameStep(const QString& name);
 
     // --- whether the configuration is kept -------------------------------------------------
     // True when the configuration differs from what the last New, Read, Save, successful Write or
@@ -184,6 +188,7 @@ private:
     void beginBatch(const QString& stepName);
     void endBatch();
     void recordStep();
+    void reloadEditor();
     ConfigurationSnapshot snapshot() const;
     void restore(const ConfigurationSnapshot& s);
     EditorContents editorContentsOf(int record) const;

@@ -22,8 +22,9 @@ class Prompts {
 public:
     enum class Icon { None, Warning, Information };
     // SaveDiscardCancel: the standard question before unsaved changes would be lost.
-    enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
-    enum class Answer { Ok, Cancel, Save, Discard };
+    // StoreDiscardCancel: the editor's typing, which is stored into the channel, not saved to a file.
+    enum class Buttons { Ok, OkCancel, SaveDiscardCancel, StoreDiscardCancel };
+    enum class Answer { Ok, Cancel, Save, Discard, Store };
 
     virtual ~Prompts() = default;
     virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) = 0;

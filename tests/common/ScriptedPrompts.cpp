@@ -6,7 +6,8 @@ Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& tit
                                          Buttons buttons) {
     messages.append({text, title, icon, buttons, QString()});
     if (buttons != Buttons::Ok && !answers.isEmpty()) return answers.takeFirst();
-    return buttons == Buttons::SaveDiscardCancel ? Answer::Discard : Answer::Ok;
+    return buttons == Buttons::SaveDiscardCancel || buttons == Buttons::StoreDiscardCancel ? Answer::Discard
+                                                                                           : Answer::Ok;
 }
 
 // Through message(), so that a test which watches message() sees it too.

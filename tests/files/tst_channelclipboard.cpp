@@ -126,12 +126,12 @@ private slots:
         QTest::newRow("at CH14")
             << 14 << 16
             << QStringList{"Line 3 (for CH15): 450 MHz is outside the radio band 400-420MHz",
-                           "Lines 5-6: past CH16, the last channel"}
+                           "CH17-CH18 do not exist: 2 rows not pasted"}
             << QList<int>{14, 16};
         QTest::newRow("test channels at test CH15")
             << 31 << 32
             << QStringList{"Line 3 (for test CH16): 450 MHz is outside the radio band 400-420MHz",
-                           "Lines 4-6: past test CH16, the last channel"}
+                           "test CH17-CH19 do not exist: 3 rows not pasted"}
             << QList<int>{31};
     }
     void refusedAndPastTheEnd() {
@@ -219,12 +219,13 @@ private slots:
         s.state.pickRow(15);
         const RadioConfig before = s.state.config();
         Csv::pasteCommand(s.prompts, s.state, Csv::copiedText(before, {1, 2, 3}, QChar(','), true));
-        QCOMPARE(s.state.undoName(), QStringLiteral("Paste on CH15"));
+        QCOMPARE(s.state.undoName(), QStringLiteral("Paste CH15-CH16"));
         QCOMPARE(s.state.rows()[14][1], QStringLiteral("410.12500"));
         QCOMPARE(s.prompts.messages.size(), 1);
         QCOMPARE(s.prompts.messages[0].title, QStringLiteral("Paste channels"));
-        QCOMPARE(s.prompts.messages[0].text,
-                 QStringLiteral("1 channel pasted.\nRows left out:\n  Line 4: past CH16, the last channel"));
+        QCOMPARE(
+            s.prompts.messages[0].text,
+            QStringLiteral("1 channel pasted.\nRows left out:\n  CH17 does not exist: 1 row not pasted"));
         QVERIFY(s.state.rows()[15][1] == QStringLiteral("0.00000")); // CH02's empty row empties CH16
         s.state.undo();
         QCOMPARE(s.state.config(), before);

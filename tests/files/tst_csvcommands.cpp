@@ -65,9 +65,9 @@ private slots:
         QStringList texts;
         for (QAction* a : file->actions())
             texts << a->text();
-        QCOMPARE(texts,
-                 (QStringList{"New(&N)", "Open(&O)...", "Save(&S)...", "Save As(&A)...", "Export CSV...",
-                              "Import CSV...", "Compare with File...", "", "Print(&P)...", "", "Exit(&X)"}));
+        QCOMPARE(texts, (QStringList{"New(&N)", "Open(&O)...", "Save(&S)...", "Save As(&A)...",
+                                     "&Export CSV...", "&Import CSV...", "&Compare with File...", "",
+                                     "Print(&P)...", "", "Exit(&X)"}));
     }
 
     void cancelDoesNothing_data() {

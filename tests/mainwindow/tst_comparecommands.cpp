@@ -129,9 +129,9 @@ private slots:
             file << a->text();
         for (QAction* a : form_->menuBar()->actions().at(1)->menu()->actions())
             edit << a->text();
-        QCOMPARE(file.indexOf("Compare with File..."), file.indexOf("Import CSV...") + 1);
+        QCOMPARE(file.indexOf("&Compare with File..."), file.indexOf("&Import CSV...") + 1);
         // The editing commands that follow it come after a separator.
-        QCOMPARE(edit.indexOf("Compare with Radio..."), edit.indexOf("Test(&T)...") + 1);
+        QCOMPARE(edit.indexOf("&Compare with Radio..."), edit.indexOf("Test(&T)...") + 1);
     }
 
     void compareWithFile_data() {

@@ -551,7 +551,7 @@ private slots:
         QAction* undo = find<QAction>(QStringLiteral("editUndo"));
         QAction* redo = find<QAction>(QStringLiteral("editRedo"));
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
-        QCOMPARE(undo->text(), QStringLiteral("Undo"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
         // After the existing items (Compare with Radio... is the last of them) and a separator.
         const QList<QAction*> edit =
             find<QAction>(QStringLiteral("edi4"))->associatedObjects().size()
@@ -565,12 +565,12 @@ private slots:
         QTest::keyClick(list(), Qt::Key_Delete);
         QVERIFY(prompts_->messages.isEmpty()); // no question: Undo is the safety net
         QCOMPARE(cells(3)[1], QStringLiteral("0.00000"));
-        QCOMPARE(undo->text(), QStringLiteral("Undo Delete CH03"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Delete CH03"));
 
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cells(3)[1], QStringLiteral("410.00000"));
-        QCOMPARE(undo->text(), QStringLiteral("Undo Edit CH03"));
-        QCOMPARE(redo->text(), QStringLiteral("Redo Delete CH03"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Edit CH03"));
+        QCOMPARE(redo->text(), QStringLiteral("R&edo Delete CH03"));
         QVERIFY(f().state().hasUnsavedChanges());
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cells(3)[1], QString());
@@ -581,7 +581,7 @@ private slots:
         QTest::keyClick(list(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(cells(3)[1], QStringLiteral("0.00000"));
         QVERIFY(!redo->isEnabled());
-        QCOMPARE(redo->text(), QStringLiteral("Redo"));
+        QCOMPARE(redo->text(), QStringLiteral("R&edo"));
     }
 
     // Shift and Ctrl with the mouse and the arrow keys select several rows; Delete empties them
@@ -601,7 +601,8 @@ private slots:
         QTest::keyClick(list(), Qt::Key_Delete);
         for (int r = 1; r <= 5; ++r)
             QCOMPARE(f().state().config().record(r).isEmpty(), r == 2 || r == 3 || r == 5);
-        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(), QStringLiteral("Undo Delete 3 channels"));
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(),
+                 QStringLiteral("&Undo Delete 3 channels"));
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cells(5)[1], QStringLiteral("415.00000"));
         QCOMPARE(list()->selectedItems().size(), 3); // the selection as it was
@@ -639,7 +640,7 @@ private slots:
         QVERIFY(!check("Check3_0")->isChecked() && check("Check3_1")->isChecked());
         QCOMPARE(box("Combo9")->currentText(), QStringLiteral("CH02"));
         QCOMPARE(list()->currentItem(), list()->topLevelItem(1));
-        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(), QStringLiteral("Undo Move CH01 down"));
+        QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(), QStringLiteral("&Undo Move CH01 down"));
 
         QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier);
         QCOMPARE(cells(1)[1], QStringLiteral("411.00000"));
@@ -656,7 +657,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("rowAfter");
         QTest::addColumn<QString>("stored"); // CH02's receive cell afterwards
-        const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
+        const int save = int(Prompts::Answer::Store), discard = int(Prompts::Answer::Discard),
                   cancel = int(Prompts::Answer::Cancel);
         QTest::newRow("click, store") << false << save << 3 << "415.00000";
         QTest::newRow("click, drop") << false << discard << 3 << "410.00000";
@@ -702,7 +703,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("switched");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("store") << int(Prompts::Answer::Save) << true << "415.     ";
+        QTest::newRow("store") << int(Prompts::Answer::Store) << true << "415.     ";
         QTest::newRow("drop") << int(Prompts::Answer::Discard) << true << "410.     ";
         QTest::newRow("stay") << int(Prompts::Answer::Cancel) << false << "410.     ";
     }
@@ -777,7 +778,8 @@ private slots:
         QCOMPARE(cells(4)[1], QStringLiteral("410.12500"));
         QCOMPARE(f().state().view(), testView ? ChannelView::Test : ChannelView::Normal);
         QCOMPARE(find<QAction>(QStringLiteral("editUndo"))->text(),
-                 testView ? QStringLiteral("Undo Paste on test CH04") : QStringLiteral("Undo Paste on CH04"));
+                 testView ? QStringLiteral("&Undo Paste test CH04-CH05")
+                          : QStringLiteral("&Undo Paste CH04-CH05"));
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(f().state().config().record(base + 4).isEmpty());
     }
@@ -797,8 +799,8 @@ private slots:
         QStringList context;
         for (QAction* a : list()->actions())
             context << a->text();
-        QCOMPARE(context,
-                 (QStringList{"Copy channels", "Paste channels", "Delete channels", "Move up", "Move down"}));
+        QCOMPARE(context, (QStringList{"C&opy channels", "&Paste channels", "&Delete channels", "&Move up",
+                                       "Move dow&n"}));
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
                      {action(form, "edi1"), "Read from radio(&R)", "Ctrl+R"},
                      {action(form, "edi2"), "Write to radio(&W)", "Ctrl+W"},
                      {action(form, "edi4"), "Test(&T)...", "Ctrl+T"},
-                     {action(form, "portset"), "Port Setup...", ""},
+                     {action(form, "portset"), "&Port Setup...", ""},
                      {action(form, "help1"), "Help(&H)....", ""},
                      {action(form, "help2"), "About(&A)....", ""}};
         for (const auto& item : items) {

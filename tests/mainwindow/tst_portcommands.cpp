@@ -69,7 +69,7 @@ private slots:
         form_->onRead();
         QCOMPARE(prompts_.messages.size(), 1);
         QVERIFY(form_->state().config() != before);
-        QCOMPARE(action("editUndo")->text(), QStringLiteral("Undo Read from radio"));
+        QCOMPARE(action("editUndo")->text(), QStringLiteral("&Undo Read from radio"));
         action("editUndo")->trigger();
         QCOMPARE(form_->state().config(), before);
         QCOMPARE(form_->state().selectedRow(), 2);

@@ -130,21 +130,21 @@ private slots:
         QTest::newRow("Delete") << "Delete"
                                 << "Delete CH03" << false;
         QTest::newRow("a picker") << "picker"
-                                  << "Squelch Level" << false;
+                                  << "Squelch Level 7" << false;
         QTest::newRow("a check box") << "check box"
                                      << "Beep off" << false;
         QTest::newRow("a scan-list tick") << "scan tick"
-                                          << "No scan CH03" << false;
+                                          << "Scan CH03 off" << false;
         QTest::newRow("channel scan") << "channel scan"
                                       << "Channel scan off" << false;
         QTest::newRow("priority scan") << "priority scan"
                                        << "Priority scan off" << false;
         QTest::newRow("revert channel") << "revert"
-                                        << "Revert CHL" << false;
+                                        << "Revert CHL Last used" << false;
         QTest::newRow("priority channel") << "priority channel"
-                                          << "Priority Scan CHL" << false;
+                                          << "Priority Scan CHL CH02" << false;
         QTest::newRow("band change") << "band"
-                                     << "Band change" << false;
+                                     << "Band 450-470MHz" << false;
         QTest::newRow("New") << "New"
                              << "New" << true;
         QTest::newRow("several channels deleted") << "several"
@@ -158,6 +158,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, name);
         QFETCH(bool, keeps);
+        // After Undo of OK the open editor shows its record again, not the typing OK stored: that
+        // typing would be asked about and stored once more.
+        const std::map<QString, QString> undoneRx{{"OK", "410.004"}, {"OK test", "446.125"}};
         ScriptedPrompts prompts;
         MainWindowState s(prompts);
         setUp(s);
@@ -174,7 +177,13 @@ private slots:
         QCOMPARE(s.undoName(), name);
         QVERIFY(!s.canRedo());
         s.undo();
-        QVERIFY(Seen(s) == before);
+        Seen undone = before;
+        if (undoneRx.count(action)) {
+            QVERIFY(s.controls().editorEnabled);
+            undone.editor.rxFreq = undoneRx.at(action);
+            QVERIFY(!s.editorHoldsUnstoredChanges());
+        }
+        QVERIFY(Seen(s) == undone);
         QCOMPARE(s.undoName(), earlier);
         QCOMPARE(s.canUndo(), hadSteps);
         QCOMPARE(s.redoName(), name);
@@ -215,7 +224,7 @@ private slots:
         s.undo();
         s.undo();
         QCOMPARE(s.config().squelchLevel, QStringLiteral("1"));
-        QCOMPARE(s.redoName(), QStringLiteral("Squelch Level"));
+        QCOMPARE(s.redoName(), QStringLiteral("Squelch Level 2"));
         s.setPlainSetting(&RadioConfig::beep, false);
         QVERIFY(!s.canRedo());
         s.redo(); // nothing to redo: nothing happens
@@ -457,7 +466,7 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("leaves");
         QTest::addColumn<QString>("stored"); // what the changed field of CH04 holds afterwards
-        const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
+        const int save = int(Prompts::Answer::Store), discard = int(Prompts::Answer::Discard),
                   cancel = int(Prompts::Answer::Cancel);
         QTest::newRow("untouched") << "RX"
                                    << "" << cancel << false << true << "410.004  ";
@@ -524,11 +533,11 @@ private slots:
             QCOMPARE(prompts.messages[0].text,
                      QStringLiteral("The channel editor holds changes to CH04 that are not stored.\n"
                                     "Store them, as OK does?"));
-            QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::SaveDiscardCancel);
+            QCOMPARE(prompts.messages[0].buttons, Prompts::Buttons::StoreDiscardCancel);
         }
         QCOMPARE(s.config().record(4).get(field), stored);
         // Only storing changes the record (OK's raster correction makes 410.004 410.005).
-        const bool stores = asked && answer == int(Prompts::Answer::Save);
+        const bool stores = asked && answer == int(Prompts::Answer::Store);
         if (!stores) QCOMPARE(s.config().record(4), before);
         if (stores)
             QCOMPARE(s.config().record(4).rxFreq(),
