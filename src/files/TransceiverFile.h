@@ -36,25 +36,16 @@ inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fa
 QString saveFailText(const QString& path, const QString& reason);
 // Open's warning after a file that ended early was applied as far as it goes.
 QString endedEarlyText(int line);
-// The command-line tool's refusal to write such a file into a radio.
-QString incompleteFileText(const QString& path, int line);
+// The command-line tool's refusal of such a file, and what that means for the command ("The radio
+// was not touched."; nothing when the command involves neither a radio nor a change).
+QString incompleteFileText(const QString& path, int line, const QString& consequence);
 
 // The file's bytes: 255 lines, each ended by CR LF, texts as single bytes (Latin-1).
 QByteArray bytes(const RadioConfig& config);
 
-// Writes the file through a temporary file beside it, so the target is replaced only when
-// every line got written. On failure the old file is untouched and error (if given) says why.
-// Where the folder takes no new files but the file itself may be changed, the file is written in
-// place instead. Either way an existing file keeps its permissions.
+// Written as every output is (OutputFile::write): on failure the old file is untouched and error
+// (if given) says why.
 bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
-// Why a file at path may not be replaced: it exists (itself or where a link leads) and is no
-// regular file, so the rename would put a file in place of a folder, a device or a pipe. "" when
-// it may.
-QString notReplaceable(const QString& path);
-// The same for any data: the tool's other files are written as safely; what notReplaceable names
-// is refused and nothing is created.
-bool writeBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
-
 // The free-format field reader that matches the writer. Any bytes are safe to read.
 //  - blanks (spaces, tabs) before a field are skipped;
 //  - a field that begins with a double quote is the text up to the next double quote (line

@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("a channel emptied") << none << Change([](RadioConfig& c) { c.record(3).clear(); })
                                            << QStringList{"CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
                                                           "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
-                                                          "SHIFT No -> empty"};
+                                                          "SHIFT No -> empty",
+                                                          "Scan CH03: on -> off"};
         QTest::newRow("what an empty receive frequency leaves is empty alike")
             << none
             << Change([](RadioConfig& c) { channel(c, 2, QStringLiteral("."), QStringLiteral("410")); })
@@ -101,6 +102,9 @@ private slots:
             << QStringList{"Test CH01 TX CTCSS: OFF -> 67.0"};
         QTest::newRow("a scan flag") << none << Change([](RadioConfig& c) { c.scanFlag(1) = 0; })
                                      << QStringList{"Scan CH01: on -> off"};
+        // As a read takes it: a read refuses the scan flag of an empty channel.
+        QTest::newRow("a scan flag of an empty channel")
+            << none << Change([](RadioConfig& c) { c.scanFlag(2) = 1; }) << QStringList();
         QTest::newRow("channel scan off says it all") << none << Change([](RadioConfig& c) {
             c.channelScan = 0;
             c.scanFlag(1) = c.scanFlag(3) = 0;
