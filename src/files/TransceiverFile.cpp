@@ -80,16 +80,6 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
     return OutputFile::write(path, bytes(config), error);
 }
 
-bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
-    const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
-    if (!path) return false;
-    QString reason;
-    if (write(*path, config, &reason)) return true;
-    prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
-                    Prompts::Buttons::Ok);
-    return false;
-}
-
 std::optional<QString> FieldReader::next() {
     const qsizetype n = data_.size();
     if (pos_ >= n) return std::nullopt;

@@ -14,7 +14,6 @@
 namespace mv627 {
 
 class ConfigurationRules;
-class MainWindowState;
 
 namespace TransceiverFile {
 
@@ -95,20 +94,6 @@ std::optional<QByteArray> load(const QString& path);
 // The same for a file on disk; anything but a regular file, and a file that cannot be read, is
 // rejected like another model's.
 bool open(const QString& path, ConfigurationRules& rules);
-
-// Into the window: the same, then rows 1..16 in Open's cell forms and the normal channels shown.
-bool apply(const QByteArray& data, MainWindowState& state);
-bool open(const QString& path, MainWindowState& state);
-
-// The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
-// message on failure. A file that ends early is applied as far as it goes, and then a warning says
-// where it ended; only a whole file leaves the configuration kept. Save and Save As differ only in
-// the dialog's title; true when the file was saved.
-void openCommand(Prompts& prompts, MainWindowState& state);
-// Open without its dialog: a file given at start or dropped on the window. false when the file was
-// refused (its message shown); a file that ends early was opened as far as it goes.
-bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
-bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile
 } // namespace mv627

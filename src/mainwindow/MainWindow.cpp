@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "ToolbarIcons.h"
+#include "commands/CsvCommands.h"
+#include "commands/FileCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/HelpWindow.h"

@@ -4,6 +4,7 @@
 
 #include "Executables.h"
 #include "ScriptedPrompts.h"
+#include "commands/FileCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "model/MainWindowState.h"
