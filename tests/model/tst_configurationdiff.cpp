@@ -88,11 +88,11 @@ private slots:
         QTest::newRow("an empty channel is said once")
             << none << Change([](RadioConfig& c) { c.record(2).store(Field::RxFreq, "401"); })
             << QStringList{"CH02: empty -> RX(MHz) 401.00000, RX CTCSS OFF, Busy lock No, SHIFT No"};
-        QTest::newRow("a channel emptied") << none << Change([](RadioConfig& c) { c.record(3).clear(); })
-                                           << QStringList{"CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
-                                                          "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
-                                                          "SHIFT No -> empty",
-                                                          "Scan CH03: on -> off"};
+        QTest::newRow("a channel emptied")
+            << none << Change([](RadioConfig& c) { c.record(3).clear(); })
+            << QStringList{"Scan CH03: on -> off", "CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
+                                                   "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
+                                                   "SHIFT No -> empty"};
         QTest::newRow("what an empty receive frequency leaves is empty alike")
             << none
             << Change([](RadioConfig& c) { channel(c, 2, QStringLiteral("."), QStringLiteral("410")); })

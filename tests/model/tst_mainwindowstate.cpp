@@ -530,7 +530,8 @@ private slots:
         QTest::addColumn<bool>("flagCleared");
         QTest::newRow("normal, scan on") << false << 1 << 3 << true;
         QTest::newRow("normal, scan on, row 16") << false << 1 << 16 << false;
-        QTest::newRow("normal, scan off") << false << 0 << 3 << false;
+        QTest::newRow("normal, scan off")
+            << false << 0 << 3 << true; // emptied, out of the scan list all the same
         QTest::newRow("test view, scan on") << true << 1 << 3 << false;
     }
     void deleteChannel() {
