@@ -1,6 +1,7 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 
+#include "commands/FileCommands.h"
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
 #include "link/ConfigurationDiff.h"

@@ -1,5 +1,6 @@
 #include "CompareDialog.h"
 
+#include "commands/FileCommands.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"

@@ -1,11 +1,12 @@
 #include "ChannelCsv.h"
 
 #include "ChannelCsvRows.h"
+#include "OutputFile.h"
 #include "TransceiverFile.h"
-#include "link/RadioTransfer.h"
 #include "model/ConfigurationFields.h"
 #include "model/ConfigurationRules.h"
 #include "model/TextRules.h"
+#include "model/WriteChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ QByteArray bytes(const RadioConfig& config) {
 }
 
 bool write(const QString& path, const RadioConfig& config, QString* error) {
-    return TransceiverFile::writeBytes(path, bytes(config), error);
+    return OutputFile::write(path, bytes(config), error);
 }
 
 // --- import ---------------------------------------------------------------------------------
@@ -43,9 +44,7 @@ QStringList ImportResult::summary(const QString& done) const {
     if (!notes.isEmpty()) out << QStringLiteral("Notes:");
     for (const QString& s : notes)
         out << QStringLiteral("  ") + s;
-    if (!writeRefusal.isEmpty())
-        out << QStringLiteral("A write to the radio refuses the result:")
-            << QStringLiteral("  ") + writeRefusal;
+    if (!writeRefusal.isEmpty()) out << refusedResultLines(writeRefusal);
     return out;
 }
 
@@ -160,8 +159,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (!plan) {
             // An empty channel stays exactly as it is, so a round trip changes nothing.
             if (config.record(c).isEmpty()) continue;
-            rules.setScanFlag(c, 0);
-            config.record(c).clear();
+            rules.deleteChannel(c);
             continue;
         }
         storePlan(*plan, before[std::size_t(c - 1)], rules, result.notes);
@@ -377,8 +375,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     for (const auto& [record, plan] : plans) {
         const bool scanList = record <= ScanFlagCount;
         if (!plan) {
-            if (scanList) rules.setScanFlag(record, 0);
-            config.record(record).clear();
+            rules.deleteChannel(record);
         } else {
             storePlan(*plan, config.record(record), rules, result.notes);
             ++result.imported;
@@ -397,6 +394,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     if (config.priorityChannel != priorityBefore)
         result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
+    if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
     return result;
 }
 

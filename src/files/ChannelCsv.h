@@ -15,7 +15,6 @@
 //    ready when scanning is switched on.
 
 #include "ChannelCsvText.h"
-#include "model/Prompts.h"
 #include "model/RadioConfig.h"
 
 #include <QByteArray>
@@ -27,7 +26,6 @@
 namespace mv627 {
 
 class ConfigurationRules;
-class MainWindowState;
 
 namespace ChannelCsv {
 
@@ -110,13 +108,6 @@ inline const QString PasteTitle = QStringLiteral("Paste channels");
 // records changed. Text that is no channel list is not taken, and nothing changes.
 ImportResult paste(const QString& text, int firstRecord, int lastRecord, ConfigurationRules& rules,
                    QList<int>* stored = nullptr);
-// The window's Paste at the list's picked row: one undo step, one message for what was left out.
-void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text);
-
-// The window's commands: the file dialog (Cancel ends the command), the file, and one message.
-void exportCommand(Prompts& prompts, const RadioConfig& config);
-// The list then shows the channels as Open shows them; the summary, if any, is one message box.
-void importCommand(Prompts& prompts, MainWindowState& state);
 
 } // namespace ChannelCsv
 } // namespace mv627

@@ -1,14 +1,17 @@
 #include "files/TestCredentials.h"
 
+#include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <array>
 
 namespace mv627 {
@@ -90,6 +93,16 @@ bool checkTestLogin(const QString& settingsPath, const QString& user, const QStr
     return s.has_value() & passwordOk & userOk;
 }
 
+QString testSettingsProblem(const QString& settingsPath) {
+    if (const QString problem = OutputFile::problem(settingsPath); !problem.isEmpty()) return problem;
+    // A mistyped --settings must not turn a configuration or any other file into credentials.
+    QFile existing(settingsPath);
+    if (QFileInfo(settingsPath).size() > 0 && existing.open(QIODevice::ReadOnly) &&
+        existing.readLine(64).trimmed() != QByteArray("[TestMode]"))
+        return QStringLiteral("it is not a test-mode settings file (its first line is not \"[TestMode]\")");
+    return {};
+}
+
 bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,
                      QString* error) {
     if (user.isEmpty()) {
@@ -105,13 +118,25 @@ bool setTestPassword(const QString& settingsPath, const QString& user, const QSt
         setError(error, QStringLiteral("The folder %1 does not exist.").arg(file.absolutePath()));
         return false;
     }
+    if (const QString problem = testSettingsProblem(settingsPath); !problem.isEmpty()) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(file.absoluteFilePath(), problem));
+        return false;
+    }
     std::array<quint32, SaltBytes / 4> words{};
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
     const QByteArray salt(reinterpret_cast<const char*>(words.data()), SaltBytes);
     const QByteArray hash = derive(password, salt, NewIterations);
 
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    settings.clear();
+    // Composed in a private folder and then written as every output is: a device, a folder or a
+    // pipe in its place is refused, and a failed write leaves the old file as it was.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        setError(error,
+                 QStringLiteral("Cannot write %1: %2").arg(file.absoluteFilePath(), scratch.errorString()));
+        return false;
+    }
+    const QString composed = scratch.filePath(QStringLiteral("credentials.ini"));
+    QSettings settings(composed, QSettings::IniFormat);
     settings.beginGroup(Group);
     settings.setValue(QStringLiteral("User"), user);
     settings.setValue(QStringLiteral("Kdf"), KdfName);
@@ -120,8 +145,13 @@ bool setTestPassword(const QString& settingsPath, const QString& user, const QSt
     settings.setValue(QStringLiteral("Hash"), QString::fromLatin1(hash.toHex()));
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        setError(error, QStringLiteral("Cannot write %1.").arg(file.absoluteFilePath()));
+    QFile written(composed);
+    QString why;
+    if (settings.status() != QSettings::NoError || !written.open(QIODevice::ReadOnly) ||
+        !OutputFile::write(settingsPath, written.readAll(), &why)) {
+        setError(error, why.isEmpty()
+                            ? QStringLiteral("Cannot write %1.").arg(file.absoluteFilePath())
+                            : QStringLiteral("Cannot write %1: %2").arg(file.absoluteFilePath(), why));
         return false;
     }
     return true;

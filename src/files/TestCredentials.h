@@ -32,6 +32,10 @@ std::optional<StoredTestLogin> readTestLogin(const QString& settingsPath);
 // missing or unreadable file refuses every login.
 bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password);
 
+// Why the settings file cannot take new credentials: what the output guard refuses, or an existing
+// file that is no test-mode settings file. "" when it can.
+QString testSettingsProblem(const QString& settingsPath);
+
 // Writes user and a hash of password under a new random salt (creating or replacing the file).
 // false with a reason in *error when the values are unusable or the file cannot be written.
 bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,

@@ -1,8 +1,9 @@
 #include "TransceiverFile.h"
 
+#include "OutputFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace mv627::TransceiverFile {
 
@@ -17,12 +18,13 @@ QString endedEarlyText(int line) {
         .arg(LineCount);
 }
 
-QString incompleteFileText(const QString& path, int line) {
-    return QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file. The radio "
-                          "was not touched.")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(line)
-        .arg(LineCount);
+QString incompleteFileText(const QString& path, int line, const QString& consequence) {
+    const QString text =
+        QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(line)
+            .arg(LineCount);
+    return consequence.isEmpty() ? text : text + QLatin1Char(' ') + consequence;
 }
 
 namespace {
@@ -75,47 +77,7 @@ QByteArray bytes(const RadioConfig& c) {
 }
 
 bool write(const QString& path, const RadioConfig& config, QString* error) {
-    return writeBytes(path, bytes(config), error);
-}
-
-QString notReplaceable(const QString& path) {
-    const QFileInfo target(path); // through symbolic links
-    if (!target.exists() || target.isFile()) return {};
-    return target.isDir() ? QStringLiteral("it is a folder")
-                          : QStringLiteral("it is no regular file (a device or a pipe)");
-}
-
-bool writeBytes(const QString& path, const QByteArray& data, QString* error) {
-    if (const QString problem = notReplaceable(path); !problem.isEmpty()) {
-        if (error) *error = problem;
-        return false;
-    }
-    QSaveFile file(path);
-    // A folder where the user may change files but not create them (a shared folder of
-    // configurations) has no room for the temporary file; the file is then written in place.
-    file.setDirectWriteFallback(true);
-    // Unbuffered, and written until all is out: a short write (a full disk) is then followed
-    // by one that fails with the real reason, and commit() never puts a half file in place.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qsizetype done = 0; ok && done < data.size();) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        ok = n > 0;
-        done += ok ? n : 0;
-    }
-    if (ok) ok = file.commit(); // a failed commit leaves the target untouched
-    if (!ok && error) *error = file.errorString();
-    if (!ok) file.cancelWriting(); // after taking the reason: cancelling replaces it
-    return ok;
-}
-
-bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle) {
-    const auto path = prompts.saveFileName(dialogTitle, DialogFilter);
-    if (!path) return false;
-    QString reason;
-    if (write(*path, config, &reason)) return true;
-    prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
-                    Prompts::Buttons::Ok);
-    return false;
+    return OutputFile::write(path, bytes(config), error);
 }
 
 std::optional<QString> FieldReader::next() {

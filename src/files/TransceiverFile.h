@@ -14,7 +14,6 @@
 namespace mv627 {
 
 class ConfigurationRules;
-class MainWindowState;
 
 namespace TransceiverFile {
 
@@ -36,25 +35,16 @@ inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fa
 QString saveFailText(const QString& path, const QString& reason);
 // Open's warning after a file that ended early was applied as far as it goes.
 QString endedEarlyText(int line);
-// The command-line tool's refusal to write such a file into a radio.
-QString incompleteFileText(const QString& path, int line);
+// The command-line tool's refusal of such a file, and what that means for the command ("The radio
+// was not touched."; nothing when the command involves neither a radio nor a change).
+QString incompleteFileText(const QString& path, int line, const QString& consequence);
 
 // The file's bytes: 255 lines, each ended by CR LF, texts as single bytes (Latin-1).
 QByteArray bytes(const RadioConfig& config);
 
-// Writes the file through a temporary file beside it, so the target is replaced only when
-// every line got written. On failure the old file is untouched and error (if given) says why.
-// Where the folder takes no new files but the file itself may be changed, the file is written in
-// place instead. Either way an existing file keeps its permissions.
+// Written as every output is (OutputFile::write): on failure the old file is untouched and error
+// (if given) says why.
 bool write(const QString& path, const RadioConfig& config, QString* error = nullptr);
-// Why a file at path may not be replaced: it exists (itself or where a link leads) and is no
-// regular file, so the rename would put a file in place of a folder, a device or a pipe. "" when
-// it may.
-QString notReplaceable(const QString& path);
-// The same for any data: the tool's other files are written as safely; what notReplaceable names
-// is refused and nothing is created.
-bool writeBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
-
 // The free-format field reader that matches the writer. Any bytes are safe to read.
 //  - blanks (spaces, tabs) before a field are skipped;
 //  - a field that begins with a double quote is the text up to the next double quote (line
@@ -104,20 +94,6 @@ std::optional<QByteArray> load(const QString& path);
 // The same for a file on disk; anything but a regular file, and a file that cannot be read, is
 // rejected like another model's.
 bool open(const QString& path, ConfigurationRules& rules);
-
-// Into the window: the same, then rows 1..16 in Open's cell forms and the normal channels shown.
-bool apply(const QByteArray& data, MainWindowState& state);
-bool open(const QString& path, MainWindowState& state);
-
-// The window's commands, whole: the file dialog (Cancel ends the command), the file, and the
-// message on failure. A file that ends early is applied as far as it goes, and then a warning says
-// where it ended; only a whole file leaves the configuration kept. Save and Save As differ only in
-// the dialog's title; true when the file was saved.
-void openCommand(Prompts& prompts, MainWindowState& state);
-// Open without its dialog: a file given at start or dropped on the window. false when the file was
-// refused (its message shown); a file that ends early was opened as far as it goes.
-bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
-bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
 } // namespace TransceiverFile
 } // namespace mv627

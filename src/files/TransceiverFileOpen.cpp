@@ -3,7 +3,6 @@
 #include "TransceiverFile.h"
 
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QFile>
@@ -109,46 +108,6 @@ std::optional<QByteArray> load(const QString& path) {
 bool open(const QString& path, ConfigurationRules& rules) {
     const std::optional<QByteArray> data = load(path);
     return data ? apply(*data, rules) : reject(rules.config());
-}
-
-namespace {
-
-bool shownInWindow(bool opened, MainWindowState& state) {
-    if (opened)
-        state.showOpenedFile();
-    else
-        state.notifyChanged(); // the model's text may have lost its blanks
-    return opened;
-}
-
-} // namespace
-
-bool apply(const QByteArray& data, MainWindowState& state) {
-    return shownInWindow(apply(data, state.rules()), state);
-}
-
-bool open(const QString& path, MainWindowState& state) {
-    return shownInWindow(open(path, state.rules()), state);
-}
-
-void openCommand(Prompts& prompts, MainWindowState& state) {
-    if (const auto path = prompts.openFileName(OpenTitle, DialogFilter))
-        openChosenFile(*path, prompts, state);
-}
-
-bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state) {
-    const QByteArray data = load(path).value_or(QByteArray());
-    if (!apply(data, state)) {
-        prompts.message(OpenFailText, MessageTitle::System, Prompts::Icon::Warning, Prompts::Buttons::Ok);
-        return false;
-    }
-    // What the window holds now is in no file: it stays a change to be saved.
-    if (const std::optional<int> line = endedEarlyAt(data)) {
-        prompts.warn(endedEarlyText(*line), MessageTitle::System);
-        return true;
-    }
-    state.markKept();
-    return true;
 }
 
 } // namespace mv627::TransceiverFile

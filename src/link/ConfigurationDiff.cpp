@@ -92,13 +92,9 @@ RadioConfig configurationHeld(const RadioReadout& blocks) {
     RadioConfig config;
     SilentPrompts prompts; // whatever a read would say has no place in a comparison
     ConfigurationRules rules(config, prompts);
+    // Decoded as a read decodes it: a scan flag of an empty channel, which a read refuses and no
+    // dealer can set, is left to the note about bits this tool does not edit.
     applyReadout(blocks, rules);
-    // The radio scans a channel its list names, filled or not.
-    if (config.channelScan) {
-        const auto flags = decodeScanList(blocks.scanList);
-        for (int c = 1; c <= ScanFlagCount; ++c)
-            if (flags[std::size_t(c - 1)]) rules.setScanFlag(c, 1, EmptyChannels::Accepted);
-    }
     takeWideNarrowFromAnyChannel(blocks, config);
     // A code the tool has no text for leaves a read's value as it was; here it is what the radio
     // holds, and differs from every text.

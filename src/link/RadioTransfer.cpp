@@ -141,21 +141,6 @@ TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts&
     return outcome;
 }
 
-std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
-    const bool anyFlag =
-        std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
-    if (config.channelScan && !anyFlag)
-        return WriteRefusal{
-            QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
-            MessageTitle::System};
-    if (config.revertChannel.isEmpty())
-        return WriteRefusal{QStringLiteral("Please choose the revert channel!"),
-                            MessageTitle::SystemInformation};
-    if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
-        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), MessageTitle::System};
-    return std::nullopt;
-}
-
 const std::vector<FrameStep>& writeSchedule() {
     static const std::vector<FrameStep> schedule = [] {
         std::vector<FrameStep> s;

@@ -6,6 +6,7 @@
 #include "CloneProtocol.h"
 #include "MemoryImage.h"
 #include "RadioReadout.h"
+#include "model/WriteChecks.h"
 
 #include <array>
 #include <optional>
@@ -25,13 +26,6 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
 // themselves as well (received).
 TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
                               RadioReadout* received = nullptr);
-
-// The first scan-setup check a write refuses on: the message and its title.
-struct WriteRefusal {
-    QString text;
-    QString title;
-};
-std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config);
 
 // How each of the 73 frames goes out: the pause before it, whether its answer is a checkpoint,
 // and the progress value after it (-1: none). Frame 0 goes unpaced.

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "ToolbarIcons.h"
+#include "commands/CsvCommands.h"
+#include "commands/FileCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/Accessibility.h"
 #include "dialogs/CompareDialog.h"
@@ -255,13 +257,38 @@ MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& pro
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+// The commands that read, write, save, export, print, compare or quit.
+constexpr void (MainWindow::*SettlingCommands[])() = {&MainWindow::onOpen,
+                                                      &MainWindow::onSave,
+                                                      &MainWindow::onSaveAs,
+                                                      &MainWindow::onExportCsv,
+                                                      &MainWindow::onImportCsv,
+                                                      &MainWindow::onCompareWithFile,
+                                                      &MainWindow::onPrint,
+                                                      &MainWindow::onExit,
+                                                      &MainWindow::onRead,
+                                                      &MainWindow::onWrite,
+                                                      &MainWindow::onCompareWithRadio};
+} // namespace
+
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const QString& text, const char* name, const QKeySequence& key,
                       void (MainWindow::*slot)()) {
         QAction* a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, slot] {
+        // What the editor shows is what a command acts on: unstored typing is stored, dropped or
+        // the command cancelled first, as a row pick asks.
+        const bool settles = std::find(std::begin(SettlingCommands), std::end(SettlingCommands), slot) !=
+                             std::end(SettlingCommands);
+        connect(a, &QAction::triggered, this, [this, slot, settles] {
+            if (settles && !state_.settleEditor(prompts_)) {
+                restoreFocus();
+                return;
+            }
+            // Dropped typing leaves the editor showing what is stored.
+            if (settles && state_.editorHoldsUnstoredChanges()) state_.pickRow(state_.selectedRow());
             (this->*slot)();
             restoreFocus();
         });
@@ -1073,7 +1100,7 @@ void MainWindow::setStatusText(const QString& text) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the port mid-transfer would leave the radio half written.
-    if (portBusy_ || !unsavedChangesSettled()) {
+    if (portBusy_ || !state_.settleEditor(prompts_) || !unsavedChangesSettled()) {
         event->ignore();
         return;
     }

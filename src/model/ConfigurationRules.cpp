@@ -201,7 +201,9 @@ void ConfigurationRules::storeEditedChannel(int record, EditorContents& boxes) {
 }
 
 void ConfigurationRules::deleteChannel(int record) {
-    if (config_.channelScan && record <= ScanFlagCount) setScanFlag(record, 0);
+    // Whether scanning is on or off: a read refuses the scan flag of an empty channel, so one left
+    // set would be a difference no radio can hold.
+    if (record <= ScanFlagCount) setScanFlag(record, 0);
     config_.record(record).clear();
 }
 

@@ -92,8 +92,9 @@ public:
     // OK: warns about frequencies outside the band, corrects the boxes' texts in place (range,
     // raster, tone) and stores them into record 1..32.
     void storeEditedChannel(int record, EditorContents& boxes);
-    // Delete: a channel in the scan list while scanning leaves it first; the record is cleared
-    // but for its label.
+    // Emptying a channel, the one rule for Delete, set, import and paste: a channel in the scan
+    // list leaves it first (with its consequences), whether scanning is on or off; the record is
+    // cleared but for its label.
     void deleteChannel(int record);
     // The band whose limits OK checks the frequencies against.
     const Band& editedBand() const;

@@ -1,5 +1,8 @@
 #include "ReportRenderer.h"
 
+#include "files/OutputFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -64,11 +67,22 @@ bool renderReportPdf(const RadioConfig& config, const QStringList& chlTexts, con
                      QString* error) {
     // The same page as the print dialog's "Print to File" gives: A4 at 1200 dpi with the PDF
     // engine's margins, titled after the file.
-    QPdfWriter writer(pdfPath);
-    writer.setResolution(1200);
-    writer.setTitle(QFileInfo(pdfPath).completeBaseName());
-    if (renderReport(writer, reportLayout(config, chlTexts))) return true;
-    if (error) *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(pdfPath));
+    // Rendered whole first and then written as every other output: a full disk or a path that
+    // takes no file is an error, and the old file stays.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool rendered = false;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setTitle(QFileInfo(pdfPath).completeBaseName());
+        rendered = renderReport(writer, reportLayout(config, chlTexts));
+    }
+    QString why;
+    if (rendered && OutputFile::write(pdfPath, pdf.data(), &why)) return true;
+    if (error)
+        *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(pdfPath)) +
+                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return false;
 }
 

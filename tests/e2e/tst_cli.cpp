@@ -14,7 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mv627;
 
@@ -182,9 +185,41 @@ private slots:
                                           << "The file could not be saved: @pipe\nit is no regular file";
         QTest::newRow("print into a pipe") << QStringList{"print", "@radio.tlv", "--pdf", "@pipe"} << 1
                                            << "The file could not be saved: @pipe\nit is no regular file";
+        // No output replaces one of the command's own files, by any of its names.
+        QTest::newRow("export over its own configuration")
+            << QStringList{"export-csv", "@radio.tlv", "@radio.tlv"} << 2
+            << "@radio.tlv names @radio.tlv, a file the command reads";
+        QTest::newRow("export over its configuration by a link")
+            << QStringList{"export-csv", "@radio.tlv", "@radio-link.tlv"} << 2
+            << "@radio-link.tlv names @radio.tlv, a file the command reads";
+        QTest::newRow("export over its configuration by a hard link")
+            << QStringList{"export-csv", "@radio.tlv", "@radio-hard.tlv"} << 2
+            << "@radio-hard.tlv names @radio.tlv, a file the command reads";
+        QTest::newRow("print over its own configuration")
+            << QStringList{"print", "@radio.tlv", "--pdf", "@radio.tlv"} << 2
+            << "--pdf @radio.tlv names @radio.tlv, a file the command reads";
+        QTest::newRow("import over its plan, by ..")
+            << QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@sub/../plan.csv"} << 2
+            << "@sub/../plan.csv names @plan.csv, a file the command reads";
+        QTest::newRow("set's trace over its output")
+            << QStringList{"set", "@radio.tlv", "Beep=off", "-o", "@out.tlv", "--trace", "@out.tlv"} << 2
+            << "--trace @out.tlv names @out.tlv, a file of the command itself";
+        QTest::newRow("credentials into a pipe")
+            << QStringList{"set-test-password", "--settings", "@pipe"} << 1
+            << "cannot write @pipe: it is no regular file (a device or a pipe); nothing changed";
+        QTest::newRow("credentials over a configuration")
+            << QStringList{"set-test-password", "--settings", "@radio.tlv"} << 1
+            << "it is not a test-mode settings file";
+        // Every command that reads a .tlv takes it whole; only a radio command speaks of the radio.
+        QTest::newRow("print of a file that ends early")
+            << QStringList{"print", "@cut.tlv", "--pdf", "@out.pdf"} << 1
+            << "@cut.tlv ends early, at line 100 of 255: it is not a whole transceiver file.\n";
+        QTest::newRow("export of a file that ends early")
+            << QStringList{"export-csv", "@cut.tlv", "@out.csv"} << 1
+            << "@cut.tlv ends early, at line 100 of 255: it is not a whole transceiver file.\n";
         QTest::newRow("import over a base that ends early")
             << QStringList{"import-csv", "@plan.csv", "@cut.tlv", "@out.tlv"} << 1
-            << "@cut.tlv ends early, at line 100 of 255";
+            << "@cut.tlv ends early, at line 100 of 255: it is not a whole transceiver file.\n";
         QTest::newRow("import over a missing base")
             << QStringList{"import-csv", "@plan.csv", "@missing.tlv", "@out.tlv"} << 1
             << "mv627-cli: cannot open @missing.tlv: No such file or directory\nthe Transceiver file open "
@@ -223,6 +258,9 @@ private slots:
         QVERIFY(QFile::link(pty_.slave, dir.filePath(QStringLiteral("device-link"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("radio.tlv")),
                             dir.filePath(QStringLiteral("radio-link.tlv"))));
+        QVERIFY(::link(QFile::encodeName(dir.filePath(QStringLiteral("radio.tlv"))).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("radio-hard.tlv"))).constData()) == 0);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
         const auto snapshot = [&dir] {
             QStringList entries;
             for (const QFileInfo& f :
@@ -335,6 +373,61 @@ private slots:
         QCOMPARE(bytes(at(output)), bytes(at(holds)));
         for (auto i = inputs.cbegin(); i != inputs.cend(); ++i)
             QVERIFY2(bytes(at(i.key())) == i.value(), qPrintable(i.key()));
+    }
+
+    // A write that fails (a file size limit stands in for a full disk) is an error, and the old
+    // file stays: the PDF as every other output.
+    void failedWriteIsAnError_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("print") << QStringList{"print", "@radio.tlv", "--pdf", "@out.pdf"} << "out.pdf";
+        QTest::newRow("export-csv") << QStringList{"export-csv", "@radio.tlv", "@out.csv"} << "out.csv";
+    }
+    void failedWriteIsAnError() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        test::ScriptedPrompts prompts;
+        MainWindowState state(prompts);
+        state.newConfiguration();
+        for (int c = 1; c <= 16; ++c)
+            state.config().record(c).store(Field::RxFreq, QStringLiteral("446.25"));
+        QFile radio(dir.filePath(QStringLiteral("radio.tlv")));
+        QVERIFY(radio.open(QIODevice::WriteOnly));
+        radio.write(TransceiverFile::bytes(state.config()));
+        radio.close();
+        QFile old(dir.filePath(output));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old one");
+        old.close();
+        for (QString& a : args)
+            a.replace(QLatin1Char('@'), dir.path() + QLatin1Char('/'));
+
+        QProcess p;
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit small = {512, 512};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        p.start(executable(QStringLiteral("mv627-cli")), args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(p.readAllStandardError().contains("File too large"), "the reason is named");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the old one"));
+    }
+
+    // The password from a pipe is a line, not whatever the pipe delivers.
+    void refusesAnEndlessPassword() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("mv627-test.ini"));
+        const Run r = cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini},
+                          QByteArray(4096, 'x') + '\n');
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("the password is longer than 1024 bytes; nothing changed")),
+                 qPrintable(r.err));
+        QVERIFY(!QFile::exists(ini));
     }
 
     void setsTheTestPassword() {

@@ -132,6 +132,38 @@ private slots:
             QCOMPARE(test::runCli(usage).exitCode, 2);
     }
 
+    // Emptying a channel takes it out of the scan list whether scanning is on or off, as Delete,
+    // import and paste do; a result the write refuses is still saved, and set says so with exit 1.
+    void emptiesAndChecksTheResult_data() {
+        QTest::addColumn<bool>("scanning");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("scan off") << false << 0 << "";
+        QTest::newRow("scan on, the last channel of the scan list")
+            << true << 1
+            << "A write to the radio refuses the result:\n  The scan function has been started up already. "
+               "Please choose the scan channel!\n";
+    }
+    void emptiesAndChecksTheResult() {
+        QFETCH(bool, scanning);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        RadioConfig c = opened(sample(QStringLiteral("scan.tlv")));
+        if (!scanning) { // a file may hold scan flags with scanning off
+            c.channelScan = 0;
+            c.priorityScan = 0;
+        }
+        const QString file = path(QStringLiteral("scan.tlv"));
+        QVERIFY(TransceiverFile::write(file, c));
+        const Run r = test::runCli({QStringLiteral("set"), file, QStringLiteral("CH03=empty")});
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.err, err);
+        QVERIFY2(r.out.contains(QStringLiteral("Scan CH03: on -> off")), qPrintable(r.out));
+        const RadioConfig after = opened(file);
+        QVERIFY(after.record(3).isEmpty());
+        QCOMPARE(after.scanFlag(3), 0);
+    }
+
     // A file that is not a whole configuration of this model is neither shown nor changed.
     void refusesWhatIsNoWholeFile_data() {
         QTest::addColumn<QByteArray>("content");

@@ -3,6 +3,7 @@
 
 #include "Executables.h"
 #include "ScriptedPrompts.h"
+#include "commands/FileCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"

@@ -5,6 +5,7 @@
 #include "Executables.h"
 #include "Pty.h"
 #include "ScriptedPrompts.h"
+#include "commands/FileCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "model/MainWindowState.h"

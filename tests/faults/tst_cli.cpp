@@ -143,7 +143,9 @@ private slots:
         radio.terminate();
         QVERIFY(radio.waitForFinished(10000));
         QVERIFY(r.finished);
-        QCOMPARE(r.errors, mv627::TransceiverFile::incompleteFileText(file, line) + QLatin1Char('\n'));
+        QCOMPARE(r.errors, mv627::TransceiverFile::incompleteFileText(
+                               file, line, QStringLiteral("The radio was not touched.")) +
+                               QLatin1Char('\n'));
         QVERIFY(r.errors.contains(QStringLiteral("line %1").arg(line)));
         QCOMPARE(r.exitCode, 1);
         QFile memory(path(QStringLiteral("memory.bin")));

@@ -2,6 +2,7 @@
 // one, from the tool itself, from a spreadsheet (with or without a header) and from text that is
 // no channel list.
 #include "ScriptedPrompts.h"
+#include "commands/CsvCommands.h"
 #include "files/ChannelCsv.h"
 #include "link/MemoryImage.h"
 #include "model/MainWindowState.h"

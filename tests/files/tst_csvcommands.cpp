@@ -1,5 +1,6 @@
 // Export CSV and Import CSV in the main window, with scripted dialogs.
 #include "WindowWithoutRadio.h"
+#include "commands/CsvCommands.h"
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
 #include "mainwindow/MainWindow.h"

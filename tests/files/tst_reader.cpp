@@ -1,5 +1,6 @@
 // Opening a file: what it does to the window's state, through the same rules as the window.
 #include "ScriptedPrompts.h"
+#include "commands/FileCommands.h"
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"

@@ -3,6 +3,7 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "commands/FileCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "model/MainWindowState.h"

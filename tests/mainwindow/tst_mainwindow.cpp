@@ -122,8 +122,8 @@ private slots:
     }
 
     // Ctrl+X pressed outside the editor's text, with a channel's new frequency confirmed with OK
-    // or only typed. Only a confirmed edit is a change: it is asked about, and
-    // only Discard or a Save that saved lets the program end.
+    // or only typed. The typing is asked about first (dropped here); only a confirmed edit is a
+    // change: it is asked about, and only Discard or a Save that saved lets the program end.
     void exitAsksBeforeUnsavedChangesAreLost_data() {
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<int>("answer"); // -1: nothing is asked
@@ -148,6 +148,7 @@ private slots:
         pickRow(4);
         QTest::keyClicks(box("Combo15"), QStringLiteral("41")); // typed into the editor, never confirmed
         const RadioConfig before = f().state().config();
+        prompts_->answers << Prompts::Answer::Discard; // the typing is asked about first
         if (answer >= 0) prompts_->answers << Prompts::Answer(answer);
         if (fileChosen) prompts_->fileNames << path;
         QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
@@ -156,11 +157,13 @@ private slots:
         QTest::keyClick(list(), Qt::Key_X, Qt::ControlModifier);
 
         QCOMPARE(exit.count(), exits ? 1 : 0);
-        QCOMPARE(prompts_->messages.size(), answer >= 0 ? 1 : 0);
+        QCOMPARE(prompts_->messages.size(), answer >= 0 ? 2 : 1);
+        QVERIFY(prompts_->messages[0].text.startsWith(
+            QStringLiteral("The channel editor holds changes to CH04")));
         if (answer >= 0) {
-            QCOMPARE(prompts_->messages[0].text, UnsavedChangesQuestion);
-            QCOMPARE(prompts_->messages[0].title, QStringLiteral("Confirm"));
-            QCOMPARE(prompts_->messages[0].buttons, Prompts::Buttons::SaveDiscardCancel);
+            QCOMPARE(prompts_->messages[1].text, UnsavedChangesQuestion);
+            QCOMPARE(prompts_->messages[1].title, QStringLiteral("Confirm"));
+            QCOMPARE(prompts_->messages[1].buttons, Prompts::Buttons::SaveDiscardCancel);
         }
         const bool saved = answer == int(Prompts::Answer::Save);
         QCOMPARE(prompts_->dialogTitles, saved ? QStringList{QStringLiteral("Save a file")} : QStringList());
@@ -170,9 +173,8 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), TransceiverFile::bytes(before));
         }
-        // Nothing in the window was dropped, not even the typed text.
+        // Nothing in the window was dropped but the typing, by the answer Discard.
         QCOMPARE(f().state().config(), before);
-        QCOMPARE(box("Combo15")->currentText(), QStringLiteral("41"));
     }
 
     // New, Open, Read and the close box ask the same question: Cancel leaves everything as it
@@ -696,6 +698,48 @@ private slots:
         pickRow(rowAfter == 2 ? 2 : 3);
         pickRow(4);
         QCOMPARE(prompts_->messages.size(), rowAfter == 2 ? 2 : 1);
+    }
+
+    // Commands act on what the editor shows: unstored typing is asked about first, as a row pick
+    // asks, and stored, dropped (the editor then shows what is stored) or the command cancelled.
+    void commandsAskAboutTyping_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("written"); // what the file the command writes holds; "" none
+        QTest::addColumn<QString>("editorAfter");
+        const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
+                  cancel = int(Prompts::Answer::Cancel);
+        QTest::newRow("Save, store") << "mm13" << save << QByteArray("\"415") << "415";
+        QTest::newRow("Save, drop") << "mm13" << discard << QByteArray("\"410") << "410.";
+        QTest::newRow("Export, store") << "exportCsv" << save << QByteArray("2,,415.000000") << "415";
+        QTest::newRow("Write, stay") << "edi2" << cancel << QByteArray() << "415";
+        QTest::newRow("Exit, stay") << "mm15" << cancel << QByteArray() << "415";
+    }
+    void commandsAskAboutTyping() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, editorAfter);
+        enterChannel(2, QStringLiteral("410"), QStringLiteral("410"));
+        pickRow(2);
+        box("Combo15")->lineEdit()->selectAll();
+        QTest::keyClicks(box("Combo15"), QStringLiteral("415"));
+        const QString file = dir_.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral(".out"));
+        prompts_->answers << Prompts::Answer(answer);
+        prompts_->fileNames << file;
+        QSignalSpy exit(form_.get(), &MainWindow::exitRequested);
+
+        find<QAction>(command)->trigger();
+        QCOMPARE(prompts_->messages.value(0).text,
+                 QStringLiteral("The channel editor holds changes to CH02 that are not stored.\n"
+                                "Store them, as OK does?"));
+        QCOMPARE(box("Combo15")->currentText(), editorAfter);
+        QFile out(file);
+        const QByteArray held = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+        QVERIFY(written.isEmpty() ? held.isEmpty() : held.contains(written));
+        if (editorAfter != QLatin1String("415")) QVERIFY(!held.contains("415"));
+        QCOMPARE(exit.count(), 0);
+        QCOMPARE(prompts_->messages.size(), 1);
     }
 
     // Switching to the other channel set asks about typing too; staying keeps the view.

@@ -80,10 +80,11 @@ private slots:
         QTest::newRow("an empty channel is said once")
             << none << Change([](RadioConfig& c) { c.record(2).store(Field::RxFreq, "401"); })
             << QStringList{"CH02: empty -> RX(MHz) 401.00000, RX CTCSS OFF, Busy lock No, SHIFT No"};
-        QTest::newRow("a channel emptied") << none << Change([](RadioConfig& c) { c.record(3).clear(); })
-                                           << QStringList{"CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
-                                                          "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
-                                                          "SHIFT No -> empty"};
+        QTest::newRow("a channel emptied")
+            << none << Change([](RadioConfig& c) { c.record(3).clear(); })
+            << QStringList{"Scan CH03: on -> off", "CH03: RX(MHz) 446.00625, TX(MHz) 446.00625, "
+                                                   "RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, "
+                                                   "SHIFT No -> empty"};
         QTest::newRow("what an empty receive frequency leaves is empty alike")
             << none << Change([](RadioConfig& c) { test::put(c, 2, {.rx = ".", .tx = "410"}); })
             << QStringList();
@@ -92,6 +93,9 @@ private slots:
             << QStringList{"Test CH01 TX CTCSS: OFF -> 67.0"};
         QTest::newRow("a scan flag") << none << Change([](RadioConfig& c) { c.scanFlag(1) = 0; })
                                      << QStringList{"Scan CH01: on -> off"};
+        // As a read takes it: a read refuses the scan flag of an empty channel.
+        QTest::newRow("a scan flag of an empty channel")
+            << none << Change([](RadioConfig& c) { c.scanFlag(2) = 1; }) << QStringList();
         QTest::newRow("channel scan off says it all") << none << Change([](RadioConfig& c) {
             c.channelScan = 0;
             c.scanFlag(1) = c.scanFlag(3) = 0;

@@ -565,8 +565,9 @@ private slots:
         QTest::newRow("normal, scan on, row 1") << false << 1 << 1 << true;
         QTest::newRow("normal, scan on, row 15") << false << 1 << 15 << true;
         QTest::newRow("normal, scan on, row 16") << false << 1 << 16 << false;
-        QTest::newRow("normal, scan off") << false << 0 << 3 << false;
-        QTest::newRow("normal, scan off, row 15") << false << 0 << 15 << false;
+        QTest::newRow("normal, scan off")
+            << false << 0 << 3 << true; // emptied, out of the scan list all the same
+        QTest::newRow("normal, scan off, row 15") << false << 0 << 15 << true;
         QTest::newRow("test view, scan on") << true << 1 << 3 << false;
         QTest::newRow("test view, scan on, row 1") << true << 1 << 1 << false;
         QTest::newRow("test view, scan on, row 15") << true << 1 << 15 << false;

@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 #include "FleetWrite.h"
 
+#include "files/OutputFile.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
@@ -178,22 +179,29 @@ const Operands CommandOperands[] = {
     {"set-test-password", 0, "set-test-password takes no file"},
 };
 
-} // namespace
-
-bool sameFile(const QString& a, const QString& b) {
-    struct stat sa = {};
-    struct stat sb = {};
-    const bool aExists = ::stat(QFile::encodeName(a).constData(), &sa) == 0;
-    const bool bExists = ::stat(QFile::encodeName(b).constData(), &sb) == 0;
-    if (aExists || bExists) return aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    const auto written = [](const QString& path) {
-        const QFileInfo info(path);
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QChar('/') +
-                               info.fileName());
+// The file a command writes, and how its command line names it.
+struct NamedOutput {
+    QString path, named;
+};
+NamedOutput commandOutput(const Args& a) {
+    const auto positional = [&a](qsizetype i) {
+        return i < a.positional.size() ? NamedOutput{a.positional[i], a.positional[i]} : NamedOutput{};
     };
-    return written(a) == written(b);
+    if (a.command == QLatin1String("print") && !a.pdf.isEmpty())
+        return {a.pdf, QStringLiteral("--pdf ") + a.pdf};
+    if (a.command == QLatin1String("export-csv")) return positional(1);
+    if (a.command == QLatin1String("import-csv")) return positional(2);
+    return {};
 }
+// The files a command reads.
+QStringList commandInputs(const Args& a) {
+    if (a.command == QLatin1String("import-csv")) return a.positional.mid(0, 2);
+    if (a.command == QLatin1String("print") || a.command == QLatin1String("export-csv"))
+        return a.positional.mid(0, 1);
+    return {};
+}
+
+} // namespace
 
 QString portDevice(const QString& port) {
     const int com = comNumberFromName(port);
@@ -214,8 +222,13 @@ QString commandLineProblem(const Args& a) {
             if (portDevice(a.ports[i]) == portDevice(a.ports[j]))
                 return QStringLiteral("the port %1 is given twice").arg(a.ports[i]);
     QStringList own = a.positional;
-    for (const QString& file : {a.pdf, a.settings})
+    for (const QString& file : {a.pdf, a.settings, a.output})
         if (!file.isEmpty()) own << file;
+    // An output never replaces what the same command reads (set changes its FILE by design).
+    const auto output = commandOutput(a);
+    if (!output.path.isEmpty() && a.command != QLatin1String("set"))
+        if (const QString input = OutputFile::ownFile(output.path, commandInputs(a)); !input.isEmpty())
+            return QStringLiteral("%1 names %2, a file the command reads").arg(output.named, input);
     // With several ports each port has a trace of its own, beside the one named.
     QStringList traces;
     if (!a.trace.isEmpty()) {
@@ -226,14 +239,14 @@ QString commandLineProblem(const Args& a) {
     }
     for (const QString& trace : traces) {
         for (const QString& file : own)
-            if (sameFile(trace, file))
+            if (OutputFile::sameFile(trace, file))
                 return QStringLiteral("--trace %1 names %2, a file of the command itself").arg(trace, file);
-        if (!a.log.isEmpty() && sameFile(trace, a.log))
+        if (!a.log.isEmpty() && OutputFile::sameFile(trace, a.log))
             return QStringLiteral("--trace %1 and --log %2 name the same file").arg(trace, a.log);
     }
     if (!a.log.isEmpty())
         for (const QString& file : own)
-            if (sameFile(a.log, file))
+            if (OutputFile::sameFile(a.log, file))
                 return QStringLiteral("--log %1 names %2, a file of the command itself").arg(a.log, file);
     return {};
 }
@@ -286,10 +299,6 @@ QByteArray loadNamingProblem(const QString& path) {
 
 } // namespace
 
-bool openFile(const QString& path, RadioConfig& config, Prompts& prompts) {
-    return openFile(loadNamingProblem(path), config, prompts);
-}
-
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     ConfigurationRules rules(config, prompts);
     if (TransceiverFile::apply(data, rules)) return true;
@@ -297,29 +306,12 @@ bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
     return false;
 }
 
-bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts) {
-    const QByteArray data = loadNamingProblem(path);
-    if (!openFile(data, config, prompts)) return false;
-    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        err() << TransceiverFile::incompleteFileText(path, *line) << '\n';
-        err().flush();
-        return false;
-    }
-    return true;
-}
-
-bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts,
-                      const QString& consequence) {
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence) {
     const QByteArray data = loadNamingProblem(path);
     if (!openFile(data, config, prompts)) return false;
     // What a cut file leaves out would be taken from the start configuration.
     if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        const QString text =
-            QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
-                .arg(QDir::toNativeSeparators(path))
-                .arg(*line)
-                .arg(TransceiverFile::LineCount);
-        err() << (consequence.isEmpty() ? text : text + QLatin1Char(' ') + consequence) << '\n';
+        err() << TransceiverFile::incompleteFileText(path, *line, consequence) << '\n';
         err().flush();
         return false;
     }
@@ -331,7 +323,7 @@ bool startCommandTrace(const Args& args) {
     const QString program =
         QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
     // Opening a pipe for writing would wait for a reader for good; a device is no record.
-    if (const QString problem = TransceiverFile::notReplaceable(args.trace); !problem.isEmpty()) {
+    if (const QString problem = OutputFile::notReplaceable(args.trace); !problem.isEmpty()) {
         err() << "mv627-cli: cannot write the trace " << args.trace << ": " << problem << '\n';
         err().flush();
         return false;
@@ -367,15 +359,7 @@ int exitFor(TransferOutcome outcome) {
 }
 
 QString outputFileProblem(const QString& path) {
-    const QFileInfo file(path);
-    if (const QString problem = TransceiverFile::notReplaceable(path); !problem.isEmpty()) return problem;
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("the folder %1 does not exist")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    // An existing file may be written in place where the folder takes no new file.
-    const bool writable = file.exists() ? file.isWritable() || folder.isWritable() : folder.isWritable();
-    return writable ? QString() : QStringLiteral("permission denied");
+    return OutputFile::problem(path);
 }
 
 QString differingText(const std::vector<quint16>& differing) {

@@ -93,10 +93,6 @@ QString commandLineProblem(const Args& args);
 // two names of one device are one port.
 QString portDevice(const QString& port);
 
-// Whether two paths lead to the same file or device, through symbolic links and doubled slashes;
-// paths of files that do not exist yet are compared as written, their folders resolved.
-bool sameFile(const QString& a, const QString& b);
-
 // Points the link at the port of --port, or at the saved port, and opens it, so that a port that
 // cannot be used is named rather than reported as a silent radio. false after saying why. With
 // --trace the link is traced from here on.
@@ -117,27 +113,21 @@ int endCommandTrace(int exitCode);
 // The command's trace, nullptr without --trace; it lives on the main thread.
 LinkTrace* commandLinkTrace();
 
-// The file over the start configuration, through the same rules as the window's Open, without a
-// window; another model's file is refused with the window's message.
-bool openFile(const QString& path, RadioConfig& config, Prompts& prompts);
-// The same for a file's data already read (TransceiverFile::load).
+// A file's data (TransceiverFile::load) over the start configuration, through the same rules as the
+// window's Open, without a window; another model's file is refused with the window's message.
 bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
-// The file as a write, a verify or a comparison takes it: one that cannot be opened is named with the reason,
-// another model's file is refused with the window's message, and one that ends early is refused with the line
-// it ends at (what it leaves out would become the start configuration's empty channels). false after saying
-// why.
-bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts);
-
-// The file whole, or not at all: another model's file is refused with the window's message, and
-// a file that ends before its last line with what it means for the command
-// ("Nothing was changed."). false after saying why.
-bool openCompleteFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence);
+// The file whole, or not at all, for every command that reads a .tlv: one that cannot be opened is
+// named with the reason, another model's file is refused with the window's message, and one that
+// ends early is refused with the line it ends at and what that means for the command
+// (consequence, e.g. "Nothing was changed."): what it leaves out would become the start
+// configuration's. false after saying why.
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts,
+                   const QString& consequence = QString());
+inline const QString RadioUntouched = QStringLiteral("The radio was not touched.");
 
 int exitFor(TransferOutcome outcome);
 
-// Why the file could not be written (a missing folder, a folder, a device or a pipe in its place,
-// no permission), or "" when it looks writable; asked before the radio is talked to and before a
-// command does its work.
+// OutputFile::problem: asked before the radio is talked to and before a command does its work.
 QString outputFileProblem(const QString& path);
 
 // "the radio differs from the file in 2 of 73 blocks: 0x0010, 0x0280"

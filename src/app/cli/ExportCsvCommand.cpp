@@ -13,7 +13,7 @@ int exportCsvCommand(const Args& a) {
     }
     StderrPrompts prompts;
     RadioConfig config;
-    if (!openFile(a.positional[0], config, prompts)) return ExitFailed;
+    if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
     QString error;
     if (!ChannelCsv::write(a.positional[1], config, &error)) {
         err() << TransceiverFile::saveFailText(a.positional[1], error) << '\n';

@@ -5,9 +5,11 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 
+#include "files/OutputFile.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -324,8 +326,8 @@ public:
     // something else than such a log: a mistyped name must not grow a configuration or a plan.
     bool open(const QString& path, QString* why) {
         const QFileInfo info(path);
-        if (info.exists() && !info.isFile()) {
-            *why = QStringLiteral("cannot write the log %1: it is no regular file").arg(path);
+        if (const QString problem = OutputFile::notReplaceable(path); !problem.isEmpty()) {
+            *why = QStringLiteral("cannot write the log %1: %2").arg(path, problem);
             return false;
         }
         file_.setFileName(path);

@@ -15,7 +15,7 @@ int printCommand(const Args& a) {
     }
     StderrPrompts prompts;
     RadioConfig config;
-    if (!openFile(a.positional[0], config, prompts)) return ExitFailed;
+    if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
     QString error;
     if (!renderReportPdf(config, {}, a.pdf, &error)) {
         err() << error << '\n';

@@ -3,6 +3,7 @@
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationAssignments.h"
 #include "model/TextRules.h"
+#include "model/WriteChecks.h"
 
 #include <QFileInfo>
 
@@ -40,7 +41,7 @@ int setCommand(const Args& a) {
 
     StderrPrompts prompts;
     RadioConfig config;
-    if (!openCompleteFile(path, config, prompts, NothingChanged)) return ExitFailed;
+    if (!openWholeFile(path, config, prompts, NothingChanged)) return ExitFailed;
     const RadioConfig before = config;
     const AssignmentResult result = applyAssignments(config, assignments);
     for (const QString& note : result.notes)
@@ -64,6 +65,14 @@ int setCommand(const Args& a) {
     for (const QString& line : result.changes)
         out << line << '\n';
     if (!changed) out << "No change.\n";
+    out.flush();
+    // Kept where it was promised, as import keeps its result, but never passed off as ready.
+    if (const auto refusal = checkBeforeWrite(config)) {
+        for (const QString& line : refusedResultLines(refusal->text))
+            err() << line << '\n';
+        err().flush();
+        return ExitFailed;
+    }
     return ExitOk;
 }
 

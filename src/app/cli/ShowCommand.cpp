@@ -47,7 +47,7 @@ int showCommand(const Args& a) {
         if (a.noBackup) return usageError(QStringLiteral("--no-backup is for show --port"));
         StderrPrompts prompts;
         RadioConfig config;
-        if (!openCompleteFile(a.positional[0], config, prompts, QString())) return ExitFailed;
+        if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
         print(config, a.json);
         return ExitOk;
     }

@@ -2,6 +2,8 @@
 #include "Commands.h"
 #include "files/TestCredentials.h"
 
+#include <QFile>
+#include <optional>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,7 +11,10 @@ namespace mv627::cli {
 
 namespace {
 
-QString readSecret(const QString& prompt) {
+constexpr qsizetype MaxPasswordBytes = 1024;
+
+// The line typed, or nullopt for one longer than MaxPasswordBytes.
+std::optional<QString> readSecret(const QString& prompt) {
     const bool tty = isatty(STDIN_FILENO);
     termios old{};
     if (tty) {
@@ -20,8 +25,16 @@ QString readSecret(const QString& prompt) {
         quiet.c_lflag &= tcflag_t(~ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
-    const QString line = in.readLine();
+    // Bounded: a password is a line a person types, not whatever a pipe delivers.
+    QFile in;
+    std::optional<QString> line;
+    if (in.open(stdin, QIODevice::ReadOnly)) {
+        QByteArray bytes = in.readLine(MaxPasswordBytes + 2);
+        const bool ended = bytes.endsWith('\n') || in.atEnd();
+        if (bytes.endsWith('\n')) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        if (ended && bytes.size() <= MaxPasswordBytes) line = QString::fromUtf8(bytes);
+    }
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
         err() << '\n';
@@ -35,13 +48,21 @@ int setTestPasswordCommand(const Args& a) {
     if (!a.positional.isEmpty()) return usageError(QStringLiteral("set-test-password takes no file"));
     const QString path = a.settings.isEmpty() ? defaultTestSettingsPath() : a.settings;
     const QString user = a.user.isEmpty() ? DefaultTestUser : a.user;
-    const QString password = readSecret(QStringLiteral("New test-mode password: "));
+    if (const QString problem = testSettingsProblem(path); !problem.isEmpty()) {
+        err() << "mv627-cli: cannot write " << path << ": " << problem << "; nothing changed\n";
+        return ExitFailed;
+    }
+    const std::optional<QString> password = readSecret(QStringLiteral("New test-mode password: "));
+    if (!password) {
+        err() << "mv627-cli: the password is longer than " << MaxPasswordBytes << " bytes; nothing changed\n";
+        return ExitFailed;
+    }
     if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Again: ")) != password) {
         err() << "mv627-cli: the two passwords differ; nothing changed\n";
         return ExitFailed;
     }
     QString error;
-    if (!setTestPassword(path, user, password, &error)) {
+    if (!setTestPassword(path, user, *password, &error)) {
         err() << "mv627-cli: " << error << '\n';
         return ExitFailed;
     }

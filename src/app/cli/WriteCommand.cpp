@@ -17,7 +17,7 @@ int writeCommand(const Args& a) {
     StderrPrompts prompts;
     ProgressLine view;
     RadioConfig config;
-    if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
+    if (!openWholeFile(a.positional[0], config, prompts, RadioUntouched)) return ExitFailed;
     if (const auto refusal = checkBeforeWrite(config)) {
         prompts.warn(refusal->text, refusal->title);
         return ExitFailed;
@@ -46,7 +46,7 @@ int verifyCommand(const Args& a) {
     StderrPrompts prompts;
     ProgressLine view;
     RadioConfig config;
-    if (!openWholeFile(a.positional[0], config, prompts)) return ExitFailed;
+    if (!openWholeFile(a.positional[0], config, prompts, RadioUntouched)) return ExitFailed;
     if (!preparePort(link, a.port)) return ExitFailed;
     return verifyInWords(link, config, prompts, view, a.csv ? a.positional[0] : QString());
 }

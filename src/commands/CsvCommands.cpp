@@ -1,6 +1,6 @@
-#include "ChannelCsv.h"
+#include "CsvCommands.h"
 
-#include "TransceiverFile.h"
+#include "files/TransceiverFile.h"
 #include "model/MainWindowState.h"
 
 namespace mv627::ChannelCsv {

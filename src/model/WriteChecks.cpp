@@ -1,0 +1,29 @@
+#include "WriteChecks.h"
+
+#include "Prompts.h"
+#include "Tables.h"
+
+#include <algorithm>
+
+namespace mv627 {
+
+std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
+    const bool anyFlag =
+        std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
+    if (config.channelScan && !anyFlag)
+        return WriteRefusal{
+            QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
+            MessageTitle::System};
+    if (config.revertChannel.isEmpty())
+        return WriteRefusal{QStringLiteral("Please choose the revert channel!"),
+                            MessageTitle::SystemInformation};
+    if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
+        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), MessageTitle::System};
+    return std::nullopt;
+}
+
+QStringList refusedResultLines(const QString& refusal) {
+    return {QStringLiteral("A write to the radio refuses the result:"), QStringLiteral("  ") + refusal};
+}
+
+} // namespace mv627
