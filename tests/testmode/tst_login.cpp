@@ -12,8 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPasswordDigestor>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -31,6 +34,19 @@ const QString DialogFailure = QStringLiteral("Error!Check connection，Exit plea
 
 QString shippedSettings() {
     return qEnvironmentVariable("MV627_BIN_DIR") + QStringLiteral("/mv627-test.ini");
+}
+
+// The shipped login at the fewest rounds a file may ask for: every attempt derives a key, and
+// the many attempts below need not each pay the shipped file's rounds (oncePerRun still does).
+QString writeQuickSettings(const QString& path) {
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                               RightPassword.toUtf8(), salt, 100000, 32);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    f.write("[TestMode]\nUser=Talvo\nKdf=PBKDF2-HMAC-SHA256\nIterations=100000\nSalt=" + salt.toHex() +
+            "\nHash=" + hash.toHex() + "\n");
+    return path;
 }
 
 // The login's controls, found by their names.
@@ -82,12 +98,19 @@ class LoginTest : public QObject {
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<TestModeSession> session;
     test::ScriptedPrompts prompts;
+    QTemporaryDir settingsDir;
+    QString quickSettings;
 
-    void runGate(const QString& settings = shippedSettings()) {
-        runTestCommand(*link, *session, prompts, nullptr, settings);
+    void runGate(const QString& settings = QString()) {
+        runTestCommand(*link, *session, prompts, nullptr, settings.isNull() ? quickSettings : settings);
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir.isValid());
+        quickSettings = writeQuickSettings(settingsDir.filePath(QStringLiteral("mv627-test.ini")));
+    }
+
     void init() {
         // A fresh run, the radio not plugged in.
         session = std::make_unique<TestModeSession>();
@@ -230,9 +253,9 @@ private slots:
             QTest::keyClicks(passwordBox(login), RightPassword);
             QTest::keyClick(login, Qt::Key_Return);
         });
-        runGate();
+        runGate(shippedSettings()); // the file the tool ships with, at its own rounds
         QVERIFY(session->unlocked());
-        runGate();
+        runGate(shippedSettings());
         QCOMPARE(log.shown, QStringList({"frmLogin", "Dialog", "Dialog"}));
 
         // A new run, with a session of its own, asks again.
