@@ -4,6 +4,7 @@
 #include "Executables.h"
 #include "Pty.h"
 #include "ScriptedPrompts.h"
+#include "commands/FileCommands.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationRules.h"

@@ -707,11 +707,11 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("written"); // what the file the command writes holds; "" none
         QTest::addColumn<QString>("editorAfter");
-        const int save = int(Prompts::Answer::Save), discard = int(Prompts::Answer::Discard),
+        const int store = int(Prompts::Answer::Store), discard = int(Prompts::Answer::Discard),
                   cancel = int(Prompts::Answer::Cancel);
-        QTest::newRow("Save, store") << "mm13" << save << QByteArray("\"415") << "415";
+        QTest::newRow("Save, store") << "mm13" << store << QByteArray("\"415") << "415";
         QTest::newRow("Save, drop") << "mm13" << discard << QByteArray("\"410") << "410.";
-        QTest::newRow("Export, store") << "exportCsv" << save << QByteArray("2,,415.000000") << "415";
+        QTest::newRow("Export, store") << "exportCsv" << store << QByteArray("2,,415.000000") << "415";
         QTest::newRow("Write, stay") << "edi2" << cancel << QByteArray() << "415";
         QTest::newRow("Exit, stay") << "mm15" << cancel << QByteArray() << "415";
     }

@@ -1,7 +1,7 @@
 // What the undo history keeps: each step what it changed, and no more than its bound, so a day
 // of reading radios in the window does not grow the tool.
 #include "ScriptedPrompts.h"
-#include "files/ChannelCsv.h"
+#include "commands/CsvCommands.h"
 #include "link/MemoryImage.h"
 #include "link/RadioReadout.h"
 #include "model/ConfigurationHistory.h"
