@@ -1,4 +1,5 @@
-// The command-line tool's commands that need no radio: print, set-test-password and its usage.
+// The command-line tool's commands that need no radio (print, set-test-password, usage) and what
+// every command leaves in its output, a read's from the simulated radio included.
 
 #include "../print/PdfTools.h"
 #include "ChannelFixture.h"
