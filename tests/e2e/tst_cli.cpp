@@ -1,5 +1,7 @@
-// The command-line tool's commands that need no radio: print, set-test-password and its usage.
+// The command-line tool's commands that need no radio (print, set-test-password, usage) and what
+// every command leaves in its output, a read's from the simulated radio included.
 
+#include "../print/PdfTools.h"
 #include "ChannelFixture.h"
 #include "Executables.h"
 #include "Pty.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,6 +316,15 @@ private slots:
             << "@imported.tlv";
         QTest::newRow("export-csv") << QStringList{"export-csv", "@radio.tlv", "@out.csv"} << "@out.csv"
                                     << "@exported.csv";
+        QTest::newRow("print") << QStringList{"print", "@radio.tlv", "--pdf", "@out.pdf"} << "@out.pdf"
+                               << "@report.pdf";
+        // %port: a simulated radio's device; read.tlv: what a read of it gives into a new file.
+        QTest::newRow("read, a change")
+            << QStringList{"read", "--no-backup", "--port", "%port", "@out.tlv"} << "@out.tlv"
+            << "@read.tlv";
+        QTest::newRow("read, no change")
+            << QStringList{"read", "--no-backup", "--port", "%port", "@read.tlv"} << "@read.tlv"
+            << "@read-copy.tlv";
     }
     void theOutputHoldsTheResult() {
         QFETCH(QStringList, args);
@@ -323,8 +335,14 @@ private slots:
             return text.replace(QLatin1Char('@'), dir.path() + QLatin1Char('/'));
         };
         // A transceiver file as the configuration it opens to, so that texts the file may carry
-        // otherwise than a save writes them count as the same.
+        // otherwise than a save writes them count as the same; a PDF as its text, for its bytes
+        // carry the time it was made.
         const auto bytes = [](const QString& path) {
+            if (path.endsWith(QLatin1String(".pdf"))) {
+                bool ok = false;
+                const QString text = test::pdfText(path, &ok);
+                return ok ? text.toUtf8() : QByteArray("not a PDF");
+            }
             if (path.endsWith(QLatin1String(".tlv"))) {
                 test::ScriptedPrompts prompts;
                 MainWindowState opened(prompts);
@@ -348,27 +366,39 @@ private slots:
         radio.squelchLevel = QStringLiteral("3");
         put("squelch3.tlv", TransceiverFile::bytes(radio));
         put("plan.csv", "Location,Frequency\r\n2,410.5\r\n");
-        // What the commands give into a new file.
+        std::optional<test::SimulatedRadio> radioOnPort;
+        if (args.contains(QLatin1String("%port"))) {
+            radioOnPort.emplace();
+            QVERIFY(!radioOnPort->device.isEmpty());
+        }
+        const auto inDir = [&](QStringList line) {
+            for (QString& a : line)
+                a = a == QLatin1String("%port") ? radioOnPort->device : at(a);
+            return line;
+        };
+        // What the commands give into a new file, where the row needs it.
         for (const QStringList& fresh :
              {QStringList{"import-csv", "@plan.csv", "@radio.tlv", "@imported.tlv"},
-              QStringList{"export-csv", "@radio.tlv", "@exported.csv"}}) {
-            QStringList made = fresh;
-            for (QString& a : made)
-                a = at(a);
-            const Run r = cli(made);
+              QStringList{"export-csv", "@radio.tlv", "@exported.csv"},
+              QStringList{"print", "@radio.tlv", "--pdf", "@report.pdf"},
+              QStringList{"read", "--no-backup", "--port", "%port", "@read.tlv"}}) {
+            if (fresh.last() != holds && !args.contains(fresh.last())) continue;
+            const Run r = cli(inDir(fresh));
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         }
+        QFile::copy(at("@read.tlv"), at("@read-copy.tlv"));
         // An old output in the way.
         put("out.tlv", TransceiverFile::bytes(RadioConfig()));
         put("out.csv", "Location,Frequency\r\n9,401\r\n");
+        if (output == QLatin1String("@out.pdf")) { // an old report of another configuration
+            const Run r = cli({QStringLiteral("print"), at("@out.tlv"), QStringLiteral("--pdf"), at(output)});
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        }
         if (output.startsWith(QLatin1String("@out"))) QVERIFY(bytes(at(output)) != bytes(at(holds)));
         QMap<QString, QByteArray> inputs;
         for (const QString& a : args)
             if (a.startsWith(QLatin1Char('@')) && at(a) != at(output)) inputs.insert(a, bytes(at(a)));
-        for (QString& a : args)
-            a = at(a);
-
-        const Run r = cli(args);
+        const Run r = cli(inDir(args));
 
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(bytes(at(output)), bytes(at(holds)));

@@ -240,12 +240,13 @@ private slots:
 
     // An answer that comes late at any one step of a read or a write, the handshake's included, is
     // taken as long as that step waits for it: 300 ms more after the handshake's last pause, the
-    // reply time-out (3500 ms) for a block and its acknowledgement.
+    // reply time-out (3500 ms) for a block and its acknowledgement; and by that step only.
     void lateAnswerAtEachStep_data() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("lateAt"); // the step whose answer is late
         QTest::addColumn<int>("lateByMs");
-        QTest::addColumn<int>("failsAt"); // -1: every step succeeds
+        QTest::addColumn<int>("failsAt");    // -1: every step succeeds
+        QTest::addColumn<int>("silentFrom"); // the radio answers no exchange from this one on; -1: all
         const QStringList readSteps{"handshake", "read", "checkpoint ack", "read",
                                     "ack",       "read", "checkpoint ack"};
         const QStringList writeSteps{"handshake", "unpaced first frame", "frame", "checkpoint frame"};
@@ -254,26 +255,31 @@ private slots:
             for (int i = 0; i < steps.size(); ++i)
                 QTest::addRow("%s step %d, %s, 105 ms late", write ? "write" : "read", i,
                               qPrintable(steps[i]))
-                    << write << i << 105 << -1;
+                    << write << i << 105 << -1 << -1;
         }
-        QTest::newRow("handshake, 290 ms late") << false << 0 << 290 << -1;
-        QTest::newRow("handshake, 400 ms late") << false << 0 << 400 << 0;
-        QTest::newRow("read reply, 3400 ms late") << false << 1 << 3400 << -1;
-        QTest::newRow("read reply, 3600 ms late") << false << 1 << 3600 << 1;
-        QTest::newRow("checkpoint ack, 3400 ms late") << false << 2 << 3400 << -1;
-        QTest::newRow("ack, 3400 ms late") << false << 4 << 3400 << -1;
-        QTest::newRow("ack, 3600 ms late") << false << 4 << 3600 << 4;
-        QTest::newRow("unpaced first frame, 290 ms late") << true << 1 << 290 << -1;
-        QTest::newRow("frame, 3400 ms late") << true << 2 << 3400 << -1;
-        QTest::newRow("checkpoint frame, 3400 ms late") << true << 3 << 3400 << -1;
-        QTest::newRow("checkpoint frame, 3600 ms late") << true << 3 << 3600 << 3;
+        QTest::newRow("handshake, 290 ms late") << false << 0 << 290 << -1 << -1;
+        QTest::newRow("handshake, 400 ms late") << false << 0 << 400 << 0 << -1;
+        QTest::newRow("read reply, 3400 ms late") << false << 1 << 3400 << -1 << -1;
+        QTest::newRow("read reply, 3600 ms late") << false << 1 << 3600 << 1 << -1;
+        QTest::newRow("checkpoint ack, 3400 ms late") << false << 2 << 3400 << -1 << -1;
+        QTest::newRow("ack, 3400 ms late") << false << 4 << 3400 << -1 << -1;
+        QTest::newRow("ack, 3600 ms late") << false << 4 << 3600 << 4 << -1;
+        QTest::newRow("unpaced first frame, 290 ms late") << true << 1 << 290 << -1 << -1;
+        // Taken for the answer to a frame the radio never answers, it would hide that the radio is gone.
+        QTest::newRow("unpaced first frame, 105 ms late, then no answer") << true << 1 << 105 << 2 << 2;
+        QTest::newRow("unpaced first frame, 290 ms late, then no answer") << true << 1 << 290 << 2 << 2;
+        QTest::newRow("frame, 3400 ms late") << true << 2 << 3400 << -1 << -1;
+        QTest::newRow("checkpoint frame, 3400 ms late") << true << 3 << 3400 << -1 << -1;
+        QTest::newRow("checkpoint frame, 3600 ms late") << true << 3 << 3600 << 3 << -1;
     }
     void lateAnswerAtEachStep() {
         QFETCH(bool, write);
         QFETCH(int, lateAt);
         QFETCH(int, lateByMs);
         QFETCH(int, failsAt);
+        QFETCH(int, silentFrom);
         Rig rig;
+        if (silentFrom >= 0) rig.setFaults([&](Faults& f) { f.silentFrom = silentFrom; });
         rig.tap->lateAnswer = lateAt;
         rig.tap->lateByMs = lateByMs;
         CloneProtocol& p = rig.protocol;
