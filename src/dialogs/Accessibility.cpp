@@ -130,7 +130,8 @@ void renewAccessible(QWidget* w) {
 
 QString withKeyboardLetter(const QString& caption, QChar letter) {
     const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
-    if (at < 0) return caption;
+    // The menus' own form, "File(&F)", for a letter the words lack.
+    if (at < 0) return caption + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
     QString out = caption;
     out.insert(at, QChar('&'));
     return out;
@@ -139,7 +140,16 @@ QString withKeyboardLetter(const QString& caption, QChar letter) {
 QString withoutKeyboardLetter(const QString& caption) {
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QChar('&') && i + 1 < caption.size()) ++i;
+        if (caption[i] == QChar('&') && i + 1 < caption.size()) {
+            ++i;
+            // "(&X)" stands apart from the words: it goes as a whole.
+            if (caption[i] != QChar('&') && out.endsWith(QChar('(')) && i + 1 < caption.size() &&
+                caption[i + 1] == QChar(')')) {
+                out.chop(1);
+                ++i;
+                continue;
+            }
+        }
         out += caption[i];
     }
     return out;

@@ -13,9 +13,10 @@ class QLineEdit;
 namespace mv627 {
 
 // The caption with a keyboard letter: '&' before the first letter (either case) that is letter.
-// A caption without that letter is returned as it is.
+// A caption without that letter gets it behind its words, as the menus do: "Beep(&J)".
 QString withKeyboardLetter(const QString& caption, QChar letter);
-// The caption as it is shown, without the '&' that marks its keyboard letter ("&&" shows '&').
+// The caption's own words, without the '&' that marks its keyboard letter ("&&" shows '&') and
+// without a letter added behind them ("(&J)").
 QString withoutKeyboardLetter(const QString& caption);
 
 // The caption gets its keyboard letter and names control: the letter reaches the control, and a

@@ -526,8 +526,7 @@ void MainWindow::buildLayout() {
                                                QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
 
     // Every caption's keyboard letter, one per letter the menu bar leaves free (not F, E, V, H):
-    // the caption names its control to a screen reader as well. The alphabet has no letter left
-    // for Battery Save and Beep, which carry their names themselves.
+    // the caption names its control to a screen reader as well.
     const struct {
         QLabel* caption;
         QWidget* control;
@@ -553,6 +552,17 @@ void MainWindow::buildLayout() {
                     {shiftLabel, shiftBox_, 'I'}};
     for (const auto& c : captions)
         captionControl(c.caption, c.control, QLatin1Char(c.letter));
+    // No letter of their words is left to these two: they take one behind them, as the menus do,
+    // and a screen reader still says their words alone.
+    const struct {
+        QCheckBox* box;
+        char letter;
+    } ownCaptions[] = {{batterySaveBox_, 'X'}, {beepBox_, 'J'}};
+    for (const auto& c : ownCaptions) {
+        const QString words = c.box->text();
+        c.box->setText(withKeyboardLetter(words, QLatin1Char(c.letter)));
+        c.box->setAccessibleName(words);
+    }
     // The editor's two frames hold alike captions: the names tell receiving from transmitting.
     // A frame inside a frame would otherwise be named by the outer one.
     for (QGroupBox* inner : {receiveFrame, transmitFrame})

@@ -246,7 +246,7 @@ private slots:
         for (const QLabel* l : form_->findChildren<QLabel*>())
             captions << withoutKeyboardLetter(l->text());
         for (const QCheckBox* b : form_->findChildren<QCheckBox*>())
-            captions << b->text();
+            captions << withoutKeyboardLetter(b->text());
         QStringList frames;
         for (const QGroupBox* g : form_->findChildren<QGroupBox*>())
             frames << withoutKeyboardLetter(g->title()).trimmed();

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -217,6 +218,13 @@ private slots:
             if (lettered && !l->buddy()) faults << QStringLiteral("letter without a control: ") + l->text();
             if (captionsLettered && !lettered) faults << QStringLiteral("no letter: ") + l->text();
         }
+        // A check box that is its own caption as well; the scan list's boxes are channels' names.
+        for (QCheckBox* b : w->findChildren<QCheckBox*>()) {
+            if (!b->isVisibleTo(w.get()) || b->text().isEmpty() || b->parent()->objectName() == "Frame10")
+                continue;
+            if (captionsLettered && QKeySequence::mnemonic(b->text()).isEmpty())
+                faults << QStringLiteral("no letter: ") + b->text();
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -246,6 +254,8 @@ private slots:
                     {"C&TCSS:", "Combo11"},
                     {"Bus&y lock", "Check6"},
                     {"SH&IFT", "Check7"},
+                    {"Battery Save(&X)", "Check2"},
+                    {"Beep(&J)", "Check5"},
                     {"Channel Settin&g", "ListView1"}};
         for (const auto& r : main)
             QTest::addRow("main: %s", r.caption)
@@ -280,6 +290,12 @@ private slots:
                                           << "A & B";
         QTest::newRow("none") << "SHIFT"
                               << "SHIFT";
+        QTest::newRow("behind the words") << "Beep(&J)"
+                                          << "Beep";
+        QTest::newRow("behind, before dots") << "Open(&O)..."
+                                             << "Open...";
+        QTest::newRow("a bracket of the words") << "Rate (&kHz)"
+                                                << "Rate (kHz)";
     }
     void lettersLeaveTheCaptions() {
         QFETCH(QString, shown);
@@ -296,7 +312,8 @@ private slots:
             {"Check1", "CHL Scan"},    {"Check4", "Priority Scan"}, {"Combo15", "RX Freq"},
             {"Combo10", "RX CTCSS"},   {"Combo16", "TX Freq"},      {"Combo11", "TX CTCSS"},
             {"Check6", "Busy lock"},   {"Check7", "SHIFT"},         {"ListView1", "Channels"},
-            {"Frame6", "Receiving"},   {"Frame7", "Transmitting"}};
+            {"Frame6", "Receiving"},   {"Frame7", "Transmitting"},  {"Check2", "Battery Save"},
+            {"Check5", "Beep"}};
         for (const auto& r : rows)
             QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
     }
