@@ -421,13 +421,12 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<bool>("down");
         for (const bool test : {false, true}) {
-            const QString view = test ? QStringLiteral("test ") : QString();
-            const auto row = [&](const char* name) { return qPrintable(view + QLatin1String(name)); };
-            QTest::newRow(row("none picked")) << test << 0 << false << false;
-            QTest::newRow(row("CH01")) << test << 1 << false << true;
-            QTest::newRow(row("CH02")) << test << 2 << true << true;
-            QTest::newRow(row("CH15")) << test << 15 << true << true;
-            QTest::newRow(row("CH16")) << test << 16 << true << false;
+            const char* view = test ? "test " : "";
+            QTest::addRow("%snone picked", view) << test << 0 << false << false;
+            QTest::addRow("%sCH01", view) << test << 1 << false << true;
+            QTest::addRow("%sCH02", view) << test << 2 << true << true;
+            QTest::addRow("%sCH15", view) << test << 15 << true << true;
+            QTest::addRow("%sCH16", view) << test << 16 << true << false;
         }
     }
     void editCommandsAtTheEnds() {
