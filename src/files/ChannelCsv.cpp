@@ -32,9 +32,11 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
 
 QStringList ImportResult::summary(const QString& done) const {
     if (!taken()) return {failure};
-    if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty()) return {};
+    if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty() && columnsTaken.isEmpty()) return {};
     QStringList out{imported == 1 ? QStringLiteral("1 channel %1.").arg(done)
                                   : QStringLiteral("%1 channels %2.").arg(imported).arg(done)};
+    if (!columnsTaken.isEmpty())
+        out << QStringLiteral("Columns taken: %1").arg(columnsTaken.join(QStringLiteral(", ")));
     if (!skipped.isEmpty()) out << QStringLiteral("Rows left out:");
     for (const QString& s : skipped)
         out << QStringLiteral("  ") + s;
@@ -219,9 +221,6 @@ ImportResult import(const QString& path, ConfigurationRules& rules) {
 
 namespace {
 
-const QString BusyLockColumn = QStringLiteral("BusyLock");
-const QString ShiftColumn = QStringLiteral("Shift");
-
 // A row that names no more than its place: an empty channel of a copied block.
 bool isEmptyChannelRow(const CsvRecord& row, const Columns& columns) {
     return columns.value(row, QStringLiteral("Frequency")).isEmpty() &&
@@ -331,7 +330,9 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
             plans.emplace_back(record, std::nullopt);
             continue;
         }
-        RowOutcome outcome = readRow(columns, row, record);
+        // Under a header, the columns it leaves out keep what the target channel has.
+        RowOutcome outcome =
+            readRow(columns, row, record, hasHeader ? &rules.config().record(record) : nullptr);
         if (auto* plan = std::get_if<ChannelPlan>(&outcome))
             if (const QString why = outOfBand(*plan, band); !why.isEmpty()) outcome = why;
         if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
@@ -368,6 +369,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         result.moreSkipped = int(result.skipped.size() - MaxListedRows);
         result.skipped.resize(MaxListedRows);
     }
+    if (hasHeader) result.columnsTaken = columnsTaken(columns);
 
     RadioConfig& config = rules.config();
     const QString priorityBefore = config.priorityChannel;
@@ -379,7 +381,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         } else {
             storePlan(*plan, config.record(record), rules, result.notes);
             ++result.imported;
-            if (scanList) rules.setScanFlag(record, plan->scanned ? 1 : 0);
+            if (scanList && !plan->keepsScan) rules.setScanFlag(record, plan->scanned ? 1 : 0);
             if (!plan->wideNarrow.isEmpty() && plan->wideNarrow != config.wideNarrow &&
                 !modes.contains(plan->mode))
                 modes << plan->mode;

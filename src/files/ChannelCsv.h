@@ -64,6 +64,8 @@ struct ImportResult {
     QStringList skipped; // one line per row left out (rows outside 1..16 share one), with the reason
     int moreSkipped = 0; // rows left out beyond the first MaxListedRows lines of skipped
     QStringList notes;   // rows stored with a change, and what the plan could not say
+    // A partial table's columns that were read (a paste's); the other fields stayed as they were.
+    QStringList columnsTaken;
     // The message of the write's check that refuses the result (an empty scan list with scanning
     // on, a priority channel gone from it...); empty when a write would take it.
     QString writeRefusal;
@@ -104,7 +106,10 @@ inline const QString PasteTitle = QStringLiteral("Paste channels");
 // given, whatever their Location, through the editor's OK as an import does; rows that would go
 // past lastRecord are left out, as are refused rows (whose channels stay as they are). Takes a
 // header of the common layout (comma, semicolon or TAB) or rows in the export's column order.
-// The scan flags of channels 1..15 follow Skip; Wide/Narrow is left alone. stored gets the
+// The scan flags of channels 1..15 follow Skip; Wide/Narrow is left alone. Under a header, the
+// fields of columns it leaves out (offset, tones, scan flag, busy lock, shift) stay as the target
+// channel has them, and columnsTaken names the columns read; rows without a header are whole
+// channels in the export's column order. stored gets the
 // records changed. Text that is no channel list is not taken, and nothing changes.
 ImportResult paste(const QString& text, int firstRecord, int lastRecord, ConfigurationRules& rules,
                    QList<int>* stored = nullptr);

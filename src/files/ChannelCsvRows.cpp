@@ -192,9 +192,23 @@ namespace {
 
 using RowOutcome = std::variant<ChannelPlan, QString>; // the plan, or why the row is left out
 
+// The columns that decide a group of fields, and the group's other columns: a partial table
+// without the first keeps the target's fields, whatever of the others it has.
+const QList<QStringList>& columnGroups() {
+    static const QList<QStringList> groups{
+        {QStringLiteral("Duplex"), QStringLiteral("Offset")},
+        {QStringLiteral("Tone"), QStringLiteral("rToneFreq"), QStringLiteral("cToneFreq"),
+         QStringLiteral("DtcsCode"), QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"),
+         QStringLiteral("CrossMode")},
+        {QStringLiteral("Skip")},
+    };
+    return groups;
+}
+
 class RowReader {
 public:
-    RowReader(const Columns& columns, const CsvRecord& row) : c_(columns), row_(row) {}
+    RowReader(const Columns& columns, const CsvRecord& row, const ChannelRecord* target)
+        : c_(columns), row_(row), target_(target) {}
 
     RowOutcome read(int location) {
         ChannelPlan p;
@@ -209,6 +223,26 @@ private:
     QString value(const char* column) const { return c_.value(row_, QLatin1String(column)); }
     QString shown(const char* column) const { return shownValue(value(column)); }
     QString number(const char* column) const { return c_.number(row_, QLatin1String(column)); }
+    // Whether the row says this; else the target's fields stay.
+    bool given(const char* column) const { return !target_ || c_.has(QLatin1String(column)); }
+
+    // The target's offset, or its receiving only, on the row's frequency; an empty target's
+    // channel is simplex, as an empty Duplex reads.
+    bool keepTransmit(ChannelPlan& p, QString& why) const {
+        const auto rx = tenHzSent(target_->rxFreq());
+        const auto tx = tenHzSent(target_->txFreq());
+        p.transmits = !rx || tx;
+        p.tx = p.rx;
+        if (rx && tx) {
+            const qint64 offset = *tx - *rx;
+            p.tx = p.rx.shifted({double(offset) / TenHzPerMHz, offset}, 1);
+        }
+        if (p.tx.tenHz <= 0) {
+            why = QStringLiteral("the channel's offset leaves no transmit frequency");
+            return false;
+        }
+        return true;
+    }
 
     bool readFrequencies(ChannelPlan& p, QString& why) const {
         const auto rx = parseMhz(number("Frequency"));
@@ -217,6 +251,7 @@ private:
             return false;
         }
         p.rx = *rx;
+        if (!given("Duplex")) return keepTransmit(p, why);
         const QString duplex = value("Duplex").toLower();
         const QString offsetText = shown("Offset");
         const std::optional<Frequency> offset = parseMhz(number("Offset"));
@@ -308,6 +343,10 @@ private:
     }
 
     bool readTones(ChannelPlan& p, QString& why) const {
+        if (!given("Tone")) {
+            p.keepsTones = true;
+            return true;
+        }
         const QString mode = value("Tone").toLower();
         std::optional<Tone> t;
         if (mode.isEmpty()) return true;
@@ -353,6 +392,10 @@ private:
             why = QStringLiteral("Mode \"%1\" is not a mode of this radio (FM or NFM)").arg(shown("Mode"));
             return false;
         }
+        if (!given("Skip")) {
+            p.keepsScan = true;
+            return true;
+        }
         const QString skip = value("Skip").toUpper();
         if (!skip.isEmpty() && skip != SkipMark) {
             why = QStringLiteral("Skip \"%1\" is neither \"\" nor \"S\"").arg(shown("Skip"));
@@ -364,12 +407,27 @@ private:
 
     const Columns& c_;
     const CsvRecord& row_;
+    const ChannelRecord* target_;
 };
 
 } // namespace
 
-RowOutcome readRow(const Columns& columns, const CsvRecord& row, int location) {
-    return RowReader(columns, row).read(location);
+RowOutcome readRow(const Columns& columns, const CsvRecord& row, int location, const ChannelRecord* target) {
+    return RowReader(columns, row, target).read(location);
+}
+
+QStringList columnsTaken(const Columns& columns) {
+    const auto& groups = columnGroups();
+    if (std::all_of(groups.begin(), groups.end(), [&](const QStringList& g) { return columns.has(g[0]); }))
+        return {};
+    QStringList read{QStringLiteral("Location"), QStringLiteral("Frequency"), QStringLiteral("Mode"),
+                     BusyLockColumn, ShiftColumn};
+    for (const QStringList& g : groups)
+        if (columns.has(g[0])) read << g;
+    QStringList taken;
+    for (const QString& name : ChannelCsv::columns() + QStringList{BusyLockColumn, ShiftColumn})
+        if (read.contains(name) && columns.has(name)) taken << name;
+    return taken;
 }
 
 QString rowName(int location, int line) {
@@ -417,8 +475,10 @@ void storePlan(const ChannelPlan& p, const ChannelRecord& replaced, Configuratio
     EditorContents boxes;
     boxes.rxFreq = p.rx.boxText();
     boxes.txFreq = p.transmits ? p.tx.boxText() : QString();
-    boxes.rxTone = toneBoxText(p.rxTone);
-    boxes.txTone = p.transmits ? toneBoxText(p.txTone) : QString();
+    // Kept tones are the boxes' texts as picking the replaced channel shows them.
+    const EditorContents kept = pickedContents(replaced, EditorContents{});
+    boxes.rxTone = p.keepsTones ? kept.rxTone : toneBoxText(p.rxTone);
+    boxes.txTone = !p.transmits ? QString() : p.keepsTones ? kept.txTone : toneBoxText(p.txTone);
     const bool wasEmpty = replaced.isEmpty();
     boxes.busyLock = p.busyLock.value_or(!wasEmpty && isOn(replaced.busyLock()));
     boxes.shift = p.shift.value_or(!wasEmpty && isOn(replaced.shift()));

@@ -28,6 +28,9 @@ const QString Arrow = QStringLiteral("->");
 const QString FmMode = QStringLiteral("FM");
 const QString NarrowFmMode = QStringLiteral("NFM");
 const QString SkipMark = QStringLiteral("S");
+// The tool's own clipboard adds these; the common layout has no place for them.
+const QString BusyLockColumn = QStringLiteral("BusyLock");
+const QString ShiftColumn = QStringLiteral("Shift");
 
 struct Tone {
     enum class Kind { Off, Ctcss, Dcs } kind = Kind::Off;
@@ -115,12 +118,21 @@ struct ChannelPlan {
     // Busy lock and shift where the text carries them (the tool's own clipboard); else they come
     // from the channel the row replaces.
     std::optional<bool> busyLock, shift;
+    // A partial table leaves the tones or the scan flag of the channel it replaces as they are.
+    bool keepsTones = false;
+    bool keepsScan = false;
 };
 
 using RowOutcome = std::variant<ChannelPlan, QString>; // the plan, or why the row is left out
 
-// Reads one row as the channel at location.
-RowOutcome readRow(const Columns& columns, const CsvRecord& row, int location);
+// Reads one row as the channel at location. With a target, the columns the header leaves out
+// keep what the target channel has (its offset or receive-only, tones, scan flag) instead of
+// reading empty; without one, every row is a full channel.
+RowOutcome readRow(const Columns& columns, const CsvRecord& row, int location,
+                   const ChannelRecord* target = nullptr);
+// The columns a row is read from when missing ones keep the target's fields, in the layout's
+// order; empty when the header leaves out none that decides a channel's fields.
+QStringList columnsTaken(const Columns& columns);
 
 QString rowName(int location, int line);
 // "17-20, 25"; past a few ranges, how many numbers are left unnamed.

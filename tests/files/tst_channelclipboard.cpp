@@ -186,6 +186,60 @@ private slots:
         QCOMPARE(s.state.config().scanFlag(5), 0); // Skip S
     }
 
+    // A table with only some columns changes only what they say; the others stay as the target
+    // channel has them (CH01: 410.125 +5.375, tones 67.0/88.5, busy lock, shift, scanned), and the
+    // message names the columns taken. A full table, or rows without a header, set them all.
+    void partialTableKeepsTheRest_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QStringList>("fields"); // rx, tx, rx tone, tx tone as stored
+        QTest::addColumn<bool>("flags");         // busy lock and shift on
+        QTest::addColumn<int>("scanFlag");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Location, Name, Frequency")
+            << "Location\tName\tFrequency\n1\tRepeater\t411\n"
+            << 1 << QStringList{"411.", "416.375", "67.0", "88.5"} << true << 1
+            << "1 channel pasted.\nColumns taken: Location, Frequency";
+        QTest::newRow("Tone; Offset without Duplex is not taken")
+            << "Location,Frequency,Offset,Tone,rToneFreq,cToneFreq\n1,411,0.6,Tone,100.0,\n"
+            << 1 << QStringList{"411.", "416.375", "OFF", "100.0"} << true << 1
+            << "1 channel pasted.\nColumns taken: Location, Frequency, Tone, rToneFreq, cToneFreq";
+        QTest::newRow("Duplex off and Skip, onto CH03")
+            << "Offset,Location,Frequency,Duplex,Skip\n0.6,3,411,off,S\n"
+            << 3 << QStringList{"411.", "", "D023N", ""} << false << 0
+            << "1 channel pasted.\nColumns taken: Location, Frequency, Duplex, Offset, Skip";
+        QTest::newRow("an empty channel: simplex, no tone, not scanned")
+            << "Location,Name,Frequency\n5,,403\n"
+            << 5 << QStringList{"403.", "403.", "OFF", "OFF"} << false << 0
+            << "1 channel pasted.\nColumns taken: Location, Frequency";
+        QTest::newRow("full table") << Csv::columns().join(QChar(',')) +
+                                           "\n1,,411.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                                           "5.00,S,,,,,,\n"
+                                    << 3 << QStringList{"411.", "411.", "OFF", "OFF"} << false << 0 << "";
+        QTest::newRow("rows without a header")
+            << "1\t\t411\n"
+            << 1 << QStringList{"411.", "411.", "OFF", "OFF"} << true << 1 << "";
+    }
+    void partialTableKeepsTheRest() {
+        QFETCH(QString, text);
+        QFETCH(int, record);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, flags);
+        QFETCH(int, scanFlag);
+        QFETCH(QString, message);
+        Setup s;
+        const Csv::ImportResult r = s.paste(text, record);
+        QCOMPARE(r.imported, 1);
+        const ChannelRecord& rec = s.record(record);
+        QCOMPARE((QStringList{trimmedText(rec.rxFreq()), trimmedText(rec.txFreq()), trimmedText(rec.rxTone()),
+                              trimmedText(rec.txTone())}),
+                 fields);
+        QCOMPARE(rec.busyLock() == FlagYes, flags);
+        QCOMPARE(rec.shift() == FlagYes, flags);
+        QCOMPARE(s.state.config().scanFlag(record), scanFlag);
+        QCOMPARE(r.summary(QStringLiteral("pasted")).join(QChar('\n')), message);
+    }
+
     // Text that is no channel list changes nothing and says why.
     void noChannelList_data() {
         QTest::addColumn<QString>("text");

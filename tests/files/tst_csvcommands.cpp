@@ -180,6 +180,47 @@ private slots:
         QCOMPARE(w.prompts.messages.constFirst().icon, icon);
     }
 
+    // Import CSV replaces the plan: a file of only some columns gives whole channels (tones OFF),
+    // without a word. Paste of the same table changes only what its columns say, and says which.
+    void partialTableImportedAndPasted_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Import CSV") << false << QStringList{"CH01",   "411.00000", "411.00000", "OFF   ",
+                                                            "OFF   ", "Yes ",      "No  "}
+                                    << "";
+        QTest::newRow("Paste") << true << QStringList{"CH01", "411.00000", "416.00000", "OFF ",
+                                                      "67.0", "Yes ",      "No  "}
+                               << "1 channel pasted.\nColumns taken: Location, Frequency";
+    }
+    void partialTableImportedAndPasted() {
+        QFETCH(bool, paste);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, message);
+        const QByteArray table("Location,Name,Frequency\n1,Hill,411\n");
+        Window w;
+        w.enter(1, QStringLiteral("410.5"), QStringLiteral("OFF"), QStringLiteral("415.5"),
+                QStringLiteral("67.0"), true);
+        if (paste) {
+            w.form.state().pickRow(1);
+            Csv::pasteCommand(w.prompts, w.form.state(), QString::fromUtf8(table));
+        } else {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("plan.csv"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(table);
+            f.close();
+            w.trigger("importCsv", path);
+        }
+        QCOMPARE(w.cells(1), cells);
+        QCOMPARE(w.prompts.messages.isEmpty(), message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(w.prompts.messages.constFirst().text, message);
+            QCOMPARE(w.prompts.messages.constFirst().icon, Prompts::Icon::Information);
+        }
+    }
+
     void failuresAreShown() {
         QTemporaryDir dir;
         Window w;

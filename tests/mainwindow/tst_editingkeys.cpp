@@ -9,6 +9,7 @@
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtPrompts.h"
+#include "model/TextRules.h"
 #include "sim/NullDevice.h"
 
 #include <QAbstractItemView>
@@ -434,6 +435,25 @@ private slots:
         pickRow(5);
         ctrl(list(), Qt::Key_V);
         QCOMPARE(f().state().config().record(5).rxFreq(), f().state().config().record(1).rxFreq());
+    }
+
+    // A spreadsheet's partial table pasted with Ctrl+V keeps the channel's offset and tones, and
+    // the message names the columns taken.
+    void partialTableKeepsTheTones() {
+        enterChannel(1, QStringLiteral("410.5"), QStringLiteral("415.5"));
+        MainWindowState& s = f().state();
+        s.pickEditorItem(EditorBox::TxTone, QStringLiteral("67.0"));
+        s.pressOk();
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Location\tName\tFrequency\r\n1\tHill\t411\r\n"));
+        pickRow(1);
+        ctrl(list(), Qt::Key_V);
+        const ChannelRecord& rec = s.config().record(1);
+        QCOMPARE(trimmedText(rec.rxFreq()), QStringLiteral("411."));
+        QCOMPARE(trimmedText(rec.txFreq()), QStringLiteral("416."));
+        QCOMPARE(trimmedText(rec.txTone()), QStringLiteral("67.0"));
+        QCOMPARE(prompts_->messages.constLast().text,
+                 QStringLiteral("1 channel pasted.\nColumns taken: Location, Frequency"));
     }
 
     // The comparison says how many differences it found and shows at least 20 of them at once,
