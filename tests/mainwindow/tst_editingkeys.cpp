@@ -2,6 +2,7 @@
 // their text, the channel commands' keys only in the list, Undo leaves no typing behind, the focus
 // comes back after every command, and every menu item has its keyboard letter.
 
+#include "Controls.h"
 #include "Modal.h"
 #include "ScriptedPrompts.h"
 #include "dialogs/CompareDialog.h"
@@ -47,11 +48,7 @@ class EditingKeysTest : public QObject {
     std::unique_ptr<MainWindow> form_;
 
     MainWindow& f() { return *form_; }
-    template <typename T> T* find(const QString& name) {
-        T* w = form_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename T> T* find(const QString& name) { return test::control<T>(*form_, name); }
     QComboBox* box(const char* name) { return find<QComboBox>(QLatin1String(name)); }
     QLineEdit* edit(const char* name) { return box(name)->lineEdit(); }
     QAction* action(const char* name) { return find<QAction>(QLatin1String(name)); }

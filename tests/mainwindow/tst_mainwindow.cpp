@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ScriptedPrompts.h"
 #include "dialogs/Accessibility.h"
 #include "files/TransceiverFile.h"
@@ -35,12 +36,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<MainWindow> form_;
 
     MainWindow& f() { return *form_; }
-    // Controls by their object names.
-    template <typename T> T* find(const QString& name) {
-        T* w = form_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename T> T* find(const QString& name) { return test::control<T>(*form_, name); }
     QComboBox* box(const char* name) { return find<QComboBox>(QLatin1String(name)); }
     QCheckBox* check(const char* name) { return find<QCheckBox>(QLatin1String(name)); }
     QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
