@@ -23,13 +23,7 @@ bool namesTheColumns(const QString& line, QChar separator) {
 } // namespace
 
 QByteArray csvLine(const QStringList& fields) {
-    QStringList out;
-    for (const QString& f : fields) {
-        const bool quote = f.contains(QChar(',')) || f.contains(QChar('"')) || f.contains(QChar('\r')) ||
-                           f.contains(QChar('\n'));
-        out << (quote ? QChar('"') + QString(f).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"') : f);
-    }
-    return out.join(QChar(',')).toUtf8() + "\r\n";
+    return csvLineText(fields).toUtf8();
 }
 
 bool isBlankRecord(const CsvRecord& r) {

@@ -2,6 +2,7 @@
 
 #include "model/ConfigurationFields.h"
 #include "model/ConfigurationRules.h"
+#include "model/TextRules.h"
 
 #include <QHash>
 
@@ -154,19 +155,9 @@ QString differencesText(const std::vector<Difference>& differences) {
 
 QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,
                        const QString& aHeader, const QString& bHeader) {
-    const auto line = [](const QStringList& fields) {
-        QStringList out;
-        for (const QString& f : fields) {
-            const bool quote = f.contains(QChar(',')) || f.contains(QChar('"')) || f.contains(QChar('\n')) ||
-                               f.contains(QChar('\r'));
-            out << (quote ? QChar('"') + QString(f).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"')
-                          : f);
-        }
-        return out.join(QChar(',')) + QStringLiteral("\r\n");
-    };
-    QString csv = line({whatHeader, aHeader, bHeader});
+    QString csv = csvLineText({whatHeader, aHeader, bHeader});
     for (const Difference& d : differences)
-        csv += line({d.what, d.a, d.b});
+        csv += csvLineText({d.what, d.a, d.b});
     return csv;
 }
 

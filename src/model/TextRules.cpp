@@ -166,4 +166,14 @@ QString shownValue(const QString& value) {
     return out;
 }
 
+QString csvLineText(const QStringList& fields) {
+    QStringList out;
+    for (const QString& f : fields) {
+        const bool quote = f.contains(QChar(',')) || f.contains(QChar('"')) || f.contains(QChar('\r')) ||
+                           f.contains(QChar('\n'));
+        out << (quote ? QChar('"') + QString(f).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"') : f);
+    }
+    return out.join(QChar(',')) + QStringLiteral("\r\n");
+}
+
 } // namespace mv627

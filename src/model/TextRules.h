@@ -3,6 +3,7 @@
 // number forms in which list cells and the report show values.
 
 #include <QString>
+#include <QStringList>
 
 namespace mv627 {
 
@@ -19,6 +20,9 @@ QString shownText(const QString& field);
 // A value from outside (a file, the command line) as a message repeats it: control characters as
 // \xNN, cut to 40 characters and "...".
 QString shownValue(const QString& value);
+// One line of CSV: fields holding a comma, a quote or a line end in double quotes (a quote
+// doubled), CR LF after. The CSV exchange and the comparison's list both write through it.
+QString csvLineText(const QStringList& fields);
 
 // True when the trimmed text is a complete decimal number (sign, digits, optional point and digits).
 bool readsAsNumber(const QString& text);
