@@ -1,0 +1,109 @@
+#include "dialogs/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+
+namespace mv627 {
+
+namespace {
+
+const char* const LanguageKey = "Language";
+
+// Settings values stay plain ASCII codes, whatever the menu shows.
+QString settingValue(LanguageChoice choice) {
+    switch (choice) {
+    case LanguageChoice::English:
+        return QStringLiteral("en");
+    case LanguageChoice::German:
+        return QStringLiteral("de");
+    case LanguageChoice::SimplifiedChinese:
+        return QStringLiteral("zh_CN");
+    case LanguageChoice::System:
+        break;
+    }
+    return QStringLiteral("System");
+}
+
+QString& installedLanguage() {
+    static QString language;
+    return language;
+}
+
+} // namespace
+
+QStringList supportedUiLanguages() {
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh_CN")};
+}
+
+QString uiLanguageForLocales(const QStringList& preferredLanguages) {
+    for (const QString& name : preferredLanguages) {
+        const QLocale locale(name);
+        switch (locale.language()) {
+        case QLocale::English:
+            return QStringLiteral("en");
+        case QLocale::German:
+            return QStringLiteral("de");
+        case QLocale::Chinese:
+            // Traditional script (Taiwan, Hong Kong, Macau) is not Simplified Chinese: look further.
+            if (locale.script() == QLocale::TraditionalHanScript) continue;
+            return QStringLiteral("zh_CN");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+QString uiLanguageFor(LanguageChoice choice) {
+    switch (choice) {
+    case LanguageChoice::English:
+        return QStringLiteral("en");
+    case LanguageChoice::German:
+        return QStringLiteral("de");
+    case LanguageChoice::SimplifiedChinese:
+        return QStringLiteral("zh_CN");
+    case LanguageChoice::System:
+        break;
+    }
+    return uiLanguageForLocales(QLocale::system().uiLanguages());
+}
+
+LanguageChoice savedLanguageChoice() {
+    const QString value = QSettings().value(QLatin1String(LanguageKey)).toString();
+    for (LanguageChoice choice :
+         {LanguageChoice::English, LanguageChoice::German, LanguageChoice::SimplifiedChinese}) {
+        if (value == settingValue(choice)) return choice;
+    }
+    return LanguageChoice::System;
+}
+
+void saveLanguageChoice(LanguageChoice choice) {
+    QSettings().setValue(QLatin1String(LanguageKey), settingValue(choice));
+}
+
+QString languageChoiceName(LanguageChoice choice) {
+    switch (choice) {
+    case LanguageChoice::English:
+        return QStringLiteral("English");
+    case LanguageChoice::German:
+        return QStringLiteral("Deutsch");
+    case LanguageChoice::SimplifiedChinese:
+        return QStringLiteral("简体中文");
+    case LanguageChoice::System:
+        break;
+    }
+    return QCoreApplication::translate("mv627::UiLanguage", "System",
+                                       "language choice: whatever language the desktop uses");
+}
+
+QString uiLanguage() {
+    if (!installedLanguage().isEmpty()) return installedLanguage();
+    return uiLanguageFor(savedLanguageChoice());
+}
+
+void setUiLanguage(const QString& language) {
+    installedLanguage() = supportedUiLanguages().contains(language) ? language : QStringLiteral("en");
+}
+
+} // namespace mv627
