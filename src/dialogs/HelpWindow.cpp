@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "ChmFile.h"
+#include "UiLanguage.h"
 #include "WindowLook.h"
 #include "files/ProgramFolders.h"
 
@@ -151,7 +152,15 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* p
 HelpWindow::~HelpWindow() = default;
 
 QString HelpWindow::helpFilePath() {
-    return shippedFile(QStringLiteral("talvo.chm"));
+    return helpFilePath(programFolder(), uiLanguage());
+}
+
+QString HelpWindow::helpFilePath(const QString& programDir, const QString& language) {
+    if (language != QLatin1String("en")) {
+        const QString translated = shippedFile(programDir, QStringLiteral("talvo_%1.chm").arg(language));
+        if (QFileInfo::exists(translated)) return translated;
+    }
+    return shippedFile(programDir, QStringLiteral("talvo.chm"));
 }
 
 QUrl HelpWindow::topicUrl(const QString& topic) {

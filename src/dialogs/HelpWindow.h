@@ -32,9 +32,12 @@ public:
                         QWidget* parent = nullptr);
     ~HelpWindow() override;
 
-    // "talvo.chm" beside the program (or in an installed copy's data folder), whatever the
-    // current folder is.
+    // The help file in the language the window is shown in, beside the program (or in an
+    // installed copy's data folder), whatever the current folder is.
     static QString helpFilePath();
+    // The help file for language ("de", "zh_CN"): "talvo_de.chm" where programDir has one, else
+    // the English "talvo.chm".
+    static QString helpFilePath(const QString& programDir, const QString& language);
     static QString overviewTopic() { return QStringLiteral(u"概述.htm"); }
     // The address of a topic inside the help file.
     static QUrl topicUrl(const QString& topic);
