@@ -11,6 +11,8 @@
 //
 // Usage: mv627-soak [N] [--seed S]   (bench/soak runs it from the build)
 
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/TransceiverFile.h"
 #include "link/Clock.h"
 #include "link/CloneProtocol.h"
@@ -18,7 +20,6 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 #include "sim/SimPortDevice.h"
 

@@ -125,17 +125,14 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     return TransferOutcome::Done;
 }
 
-TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
-                              RadioReadout* received) {
+TransferOutcome readAndApply(SerialLink& link, Prompts& prompts, TransferView& view,
+                             const std::function<void(const RadioReadout&)>& apply) {
     view.setWindowEnabled(false);
     traceStart(link, ReadCommandName);
     prepareLink(link);
     RadioReadout readout;
     const TransferOutcome outcome = readRadio(link, view, readout);
-    if (outcome == TransferOutcome::Done) {
-        applyReadout(readout, state);
-        if (received) *received = readout;
-    }
+    if (outcome == TransferOutcome::Done) apply(readout);
     traceOutcome(link, ReadCommandName, outcome);
     reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;

@@ -4,10 +4,10 @@
 // MainWindowState and forward the user's actions to it. Each control keeps its old name as its
 // objectName (Combo14, Check6, Command3, MM11, Frame10, ...), by which tests find it.
 
+#include "commands/MainWindowState.h"
 #include "dialogs/WindowLook.h"
 #include "link/TransferView.h"
 #include "model/ChannelEditor.h"
-#include "model/MainWindowState.h"
 #include "model/RadioConfig.h"
 
 #include <QMainWindow>

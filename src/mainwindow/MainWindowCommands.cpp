@@ -5,6 +5,7 @@
 
 #include "commands/CsvCommands.h"
 #include "commands/FileCommands.h"
+#include "commands/ReadIntoState.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/HelpWindow.h"

@@ -4,13 +4,13 @@
 #include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
-#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QProcess>

@@ -9,8 +9,9 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>

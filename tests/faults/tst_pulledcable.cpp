@@ -3,9 +3,10 @@
 // cable is back the next command talks through the port again without a restart.
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QTemporaryDir>

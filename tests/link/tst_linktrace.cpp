@@ -4,9 +4,10 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/LinkTrace.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QFile>

@@ -4,9 +4,10 @@
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 #include "sim/SimPortDevice.h"
 

@@ -5,10 +5,11 @@
 #include "Pty.h"
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/LinkTrace.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainWindowState.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

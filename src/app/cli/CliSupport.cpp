@@ -1,6 +1,8 @@
 #include "CliSupport.h"
 #include "FleetWrite.h"
 
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/OutputFile.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
@@ -10,7 +12,6 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 
 #include <QCoreApplication>
 #include <QDir>
