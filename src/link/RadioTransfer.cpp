@@ -17,11 +17,10 @@ const QString VerifyStatus = QStringLiteral("verify...");
 
 constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
 
-// Opens the port if it is closed (or its device went away since), after loading the saved port
-// number. A port opened here waits the step delay, except before the run's first transfer
-// handshake.
+// Opens the port if it is closed (or its device went away since); the caller has taken the saved
+// port number first. A port opened here waits the step delay, except before the run's first
+// transfer handshake.
 void prepareLink(SerialLink& link) {
-    link.loadPortNumber();
     bool opened = link.reopenIfDeviceGone();
     if (!link.isOpen()) {
         link.open();

@@ -63,8 +63,10 @@ void showChecked(QAbstractButton* box, bool on) {
 
 } // namespace
 
-MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), state_(prompts), link_(link), testMode_(testMode), prompts_(prompts) {
+MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts,
+                       PortSettingFile portSetting, QWidget* parent)
+    : QMainWindow(parent), state_(prompts), link_(link), testMode_(testMode), prompts_(prompts),
+      portSetting_(std::move(portSetting)) {
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true); // a transceiver file dropped on the window is opened
     setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
@@ -83,7 +85,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::load() {
     // The port: the saved number, then open it; a port that does not open stays closed.
-    link_.loadPortNumber();
+    portSetting_.loadInto(link_);
     link_.open();
 
     // The channel list; its columns' widths and its height follow the scale (applyScale).

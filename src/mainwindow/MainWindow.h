@@ -6,6 +6,7 @@
 
 #include "commands/MainWindowState.h"
 #include "dialogs/WindowLook.h"
+#include "files/PortSettingFile.h"
 #include "link/TransferView.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
@@ -44,8 +45,10 @@ class MainWindow : public QMainWindow, public TransferView {
     MainWindowState state_;
 
 public:
-    // testMode: the run's test-mode unlock, which outlives the window's own state.
-    MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent = nullptr);
+    // testMode: the run's test-mode unlock, which outlives the window's own state. portSetting:
+    // where the chosen port is kept between runs.
+    MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts,
+               PortSettingFile portSetting = PortSettingFile(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // What the window shows, and the rules behind it.
@@ -198,6 +201,7 @@ private:
     SerialLink& link_;
     TestModeSession& testMode_;
     Prompts& prompts_;
+    PortSettingFile portSetting_;
 };
 
 } // namespace mv627

@@ -133,6 +133,7 @@ void MainWindow::onPrint() {
 void MainWindow::onRead() {
     runOnPort([this] {
         if (!unsavedChangesSettled()) return;
+        portSetting_.loadInto(link_); // the choice may have been saved by another copy since
         TransferOutcome outcome = TransferOutcome::Done;
         // A read that failed half-way has changed the configuration too: that can be undone.
         state_.runAsStep(QStringLiteral("Read from radio"),
@@ -145,6 +146,7 @@ void MainWindow::onRead() {
 }
 void MainWindow::onWrite() {
     runOnPort([this] {
+        portSetting_.loadInto(link_);
         if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
     });
 }
@@ -153,14 +155,17 @@ void MainWindow::onCompareWithFile() {
     compareWithFileCommand(prompts_, state_.config(), this);
 }
 void MainWindow::onCompareWithRadio() {
-    runOnPort([this] { compareWithRadioCommand(link_, prompts_, *this, state_.config(), this); });
+    runOnPort([this] {
+        portSetting_.loadInto(link_);
+        compareWithRadioCommand(link_, prompts_, *this, state_.config(), this);
+    });
 }
 void MainWindow::onTest() {
     runOnPort([this] { runTestCommand(link_, testMode_, prompts_, this, defaultTestSettingsPath()); });
 }
 
 void MainWindow::onPortSetup() {
-    runOnPort([this] { runPortSetup(link_, this); });
+    runOnPort([this] { runPortSetup(link_, portSetting_, this); });
 }
 
 // One help window at a time: asking again brings it forward. A missing help file is shown

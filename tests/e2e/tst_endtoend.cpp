@@ -48,10 +48,10 @@ private slots:
         const QString fromWindow = dir.filePath(QStringLiteral("window.tlv"));
         {
             SerialLink link(std::make_unique<SerialPortDevice>());
-            link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
             TestModeSession testMode;
-            MainWindow form(link, testMode, prompts);
+            MainWindow form(link, testMode, prompts,
+                            PortSettingFile(dir.filePath(QStringLiteral("Talvo.dat"))));
             QVERIFY(link.isOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));

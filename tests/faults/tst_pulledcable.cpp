@@ -61,7 +61,6 @@ private slots:
         test::RecordingView view;
         MainWindowState state(prompts);
         SerialLink link(std::make_unique<SerialPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(port);
 
         auto first = std::make_unique<Cable>(port);

@@ -43,7 +43,6 @@ struct Rig {
     MainWindowState state{prompts};
     std::unique_ptr<LinkTrace> trace = std::make_unique<LinkTrace>(tracePath, QStringLiteral("a test"));
     Rig() {
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(QStringLiteral("sim"));
         link.setTrace(trace.get());
         dev->watched = tracePath;

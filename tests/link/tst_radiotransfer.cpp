@@ -44,7 +44,6 @@ struct Rig {
     test::ScriptedPrompts prompts;
     test::RecordingView view;
     MainWindowState state{prompts};
-    Rig() { link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat"))); }
     RadioSim& radio() { return dev->radio(); }
     TransferOutcome read() { return ReadFromRadio(link, state, prompts, view); }
     TransferOutcome write() { return WriteToRadio(link, state.config(), prompts, view); }

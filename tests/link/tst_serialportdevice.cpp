@@ -81,7 +81,6 @@ private slots:
         test::RecordingView view;
         MainWindowState state(prompts);
         SerialLink link(std::make_unique<SerialPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(port);
         {
             Radio first(port, {QStringLiteral("--drop-at"), QStringLiteral("5")});

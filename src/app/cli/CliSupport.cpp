@@ -4,6 +4,7 @@
 #include "commands/MainWindowState.h"
 #include "commands/ReadIntoState.h"
 #include "files/OutputFile.h"
+#include "files/PortSettingFile.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
@@ -266,7 +267,7 @@ QString openPort(SerialLink& link, const QString& port) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
     } else {
-        link.loadPortNumber();
+        PortSettingFile().loadInto(link);
     }
     const QString device = link.devicePath();
     QString why;
