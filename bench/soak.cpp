@@ -11,6 +11,8 @@
 //
 // Usage: mv627-soak [N] [--seed S]   (bench/soak runs it from the build)
 
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/TransceiverFile.h"
 #include "link/Clock.h"
 #include "link/CloneProtocol.h"
@@ -18,7 +20,6 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 #include "sim/SimPortDevice.h"
 
@@ -222,10 +223,9 @@ bool writeAndVerifyCycles(int n, quint32 seed) {
 // the other name. A round trip that changes the file (after the first save) is counted as a fault.
 bool openSaveRoundTrips(int n, const QString& folder) {
     SerialLink link(std::make_unique<sim::SimPortDevice>());
-    link.setPortSettingPath(folder + QStringLiteral("/Talvo.dat"));
     QuietPrompts prompts;
     TestModeSession testMode;
-    MainWindow window(link, testMode, prompts);
+    MainWindow window(link, testMode, prompts, PortSettingFile(folder + QStringLiteral("/Talvo.dat")));
     const QString names[2] = {folder + QStringLiteral("/a.tlv"), folder + QStringLiteral("/b.tlv")};
     {
         RadioConfig start = window.state().config();
@@ -262,11 +262,10 @@ bool windowReads(int n, const QString& folder) {
     ClockOverride use(clock);
     auto* device = new sim::SimPortDevice;
     SerialLink link{std::unique_ptr<PortDevice>(device)};
-    link.setPortSettingPath(folder + QStringLiteral("/Talvo.dat"));
     link.setDeviceOverride(QStringLiteral("/dev/sim"));
     QuietPrompts prompts;
     TestModeSession testMode;
-    MainWindow window(link, testMode, prompts);
+    MainWindow window(link, testMode, prompts, PortSettingFile(folder + QStringLiteral("/Talvo.dat")));
     int failed = 0;
     // The undo history fills up to its bound: after the first 100 reads (New and Read, some 10
     // KiB a pair while the radio's contents repeat) it may add at most 2 MiB.

@@ -2,6 +2,8 @@
 #include "FuzzInput.h"
 
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/ChannelCsv.h"
 #include "files/TransceiverFile.h"
 #include "link/ConfigurationDiff.h"
@@ -9,7 +11,6 @@
 #include "link/RadioReadout.h"
 #include "link/RadioTransfer.h"
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 

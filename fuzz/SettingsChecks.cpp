@@ -2,6 +2,7 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 
+#include "files/PortSettingFile.h"
 #include "files/TestCredentials.h"
 #include "link/SerialLink.h"
 #include "sim/NullDevice.h"
@@ -72,8 +73,7 @@ QString checkPortSettingFile(const QByteArray& data) {
 
     // The link keeps the number as read and takes it as its port only when it names COM1..COM16.
     SerialLink link(std::make_unique<sim::NullDevice>());
-    link.setPortSettingPath(path);
-    link.loadPortNumber();
+    file.loadInto(link);
     const qint16 number = loaded.value_or(0);
     const int port = number >= 1 && number <= 16 ? number : 1;
     if (link.portNumber() != number || link.comPort() != port)

@@ -1,7 +1,7 @@
 #include "CsvCommands.h"
 
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
-#include "model/MainWindowState.h"
 
 namespace mv627::ChannelCsv {
 

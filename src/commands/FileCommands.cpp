@@ -1,6 +1,6 @@
 #include "FileCommands.h"
 
-#include "model/MainWindowState.h"
+#include "commands/MainWindowState.h"
 
 namespace mv627::TransceiverFile {
 

@@ -1,10 +1,11 @@
 #include "CompareDialog.h"
 
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 
 #include <QApplication>
 #include <QClipboard>

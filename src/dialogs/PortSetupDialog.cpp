@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "WindowLook.h"
+#include "files/PortSettingFile.h"
 #include "link/ComPorts.h"
 #include "link/PortDescription.h"
 #include "link/SerialLink.h"
@@ -190,10 +191,11 @@ void PortSetupDialog::reject() {
     if (!confirmed_) QDialog::reject();
 }
 
-void runPortSetup(SerialLink& link, QWidget* parent) {
+void runPortSetup(SerialLink& link, const PortSettingFile& portSetting, QWidget* parent) {
     const int previousPort = link.comPort(); // the probe leaves the port on COM16
     PortSetupDialog dialog(link, parent);
-    link.applyPortChoice(dialog.choose(), previousPort);
+    if (link.applyPortChoice(dialog.choose(), previousPort))
+        portSetting.save(link.portNumber()); // a file that cannot be written goes unreported
 }
 
 } // namespace mv627

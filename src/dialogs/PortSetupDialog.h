@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace mv627 {
 
+class PortSettingFile;
 class SerialLink;
 
 class PortSetupDialog : public QDialog {
@@ -62,6 +63,6 @@ private:
 // The Port Setup command: the dialog over parent, then what the user chose applied to the link
 // (after OK: saved, opened and given time to settle while the dialog still shows; after cancel:
 // the port in use before). Returns when the dialog has gone.
-void runPortSetup(SerialLink& link, QWidget* parent);
+void runPortSetup(SerialLink& link, const PortSettingFile& portSetting, QWidget* parent);
 
 } // namespace mv627

@@ -1,8 +1,6 @@
 #include "ConfigurationDiff.h"
 
-#include "model/ConfigurationFields.h"
 #include "model/ConfigurationRules.h"
-#include "model/TextRules.h"
 
 #include <QHash>
 
@@ -30,33 +28,6 @@ Block* placeOf(RadioReadout& r, quint16 address) {
     default:
         return nullptr;
     }
-}
-
-// heldByRadio: the configurations are what a radio holds, which holds no scan setup with channel
-// scan off.
-std::vector<Difference> compareInWords(const RadioConfig& a, const RadioConfig& b, bool heldByRadio = true) {
-    std::vector<Difference> out;
-    const bool bothScan = (a.channelScan && b.channelScan) || !heldByRadio;
-    int comparedRecord = 0;
-    for (const ConfigurationField& f : configurationFields()) {
-        // With channel scan off on either side the radio holds no scan setup there: the CHL Scan
-        // line says all that differs.
-        if (f.needsChannelScan && !bothScan) continue;
-        if (f.kind == FieldKind::Channel) {
-            const bool emptyA = a.record(f.record).isEmpty(), emptyB = b.record(f.record).isEmpty();
-            if (emptyA || emptyB) {
-                // Said once per channel, not field by field.
-                if (emptyA != emptyB && comparedRecord != f.record)
-                    out.push_back(
-                        {recordName(f.record), channelInWords(a, f.record), channelInWords(b, f.record)});
-                comparedRecord = f.record;
-                continue;
-            }
-        }
-        const QString va = f.value(a), vb = f.value(b);
-        if (va != vb) out.push_back({f.name, va, vb});
-    }
-    return out;
 }
 
 // Wide/Narrow by the read's rule, or else by the last channel in use.
@@ -111,15 +82,11 @@ RadioConfig configurationHeld(const RadioReadout& blocks) {
 }
 
 std::vector<Difference> compareHeld(const RadioReadout& a, const RadioReadout& b) {
-    return compareInWords(configurationHeld(a), configurationHeld(b));
+    return compareAsHeld(configurationHeld(a), configurationHeld(b));
 }
 
 std::vector<Difference> compareConfigurations(const RadioConfig& a, const RadioConfig& b) {
     return compareHeld(blocksOfWrite(a), blocksOfWrite(b));
-}
-
-std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b) {
-    return compareInWords(a, b, false);
 }
 
 int blocksDifferingOutsideTheConfiguration(const std::vector<WriteEntry>& radio, const RadioConfig& config) {
@@ -135,30 +102,9 @@ int blocksDifferingOutsideTheConfiguration(const std::vector<WriteEntry>& radio,
         // the block differed only where this tool does not edit.
         std::vector<WriteEntry> mended = radio;
         mended[i].data = *it;
-        if (compareInWords(held, configurationHeld(readoutOf(mended))).empty()) ++count;
+        if (compareAsHeld(held, configurationHeld(readoutOf(mended))).empty()) ++count;
     }
     return count;
-}
-
-QString differenceLine(const Difference& d) {
-    const auto shown = [](const QString& v) { return v.isEmpty() ? BlankValueText : v; };
-    return d.what + QStringLiteral(": ") + shown(d.a) + QStringLiteral(" -> ") + shown(d.b);
-}
-
-QString differencesText(const std::vector<Difference>& differences) {
-    if (differences.empty()) return NoDifferencesText;
-    QStringList lines;
-    for (const Difference& d : differences)
-        lines << differenceLine(d);
-    return lines.join(QChar('\n'));
-}
-
-QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,
-                       const QString& aHeader, const QString& bHeader) {
-    QString csv = csvLineText({whatHeader, aHeader, bHeader});
-    for (const Difference& d : differences)
-        csv += csvLineText({d.what, d.a, d.b});
-    return csv;
 }
 
 } // namespace mv627

@@ -1,7 +1,6 @@
 #include "RadioReadout.h"
 
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
 
@@ -59,11 +58,6 @@ void applyReadout(const RadioReadout& readout, ConfigurationRules& rules) {
     if (const auto band = decodeBand(readout.band)) rules.pickBand(*band, BandPick::NoQuestionNoClearing);
 
     rules.offerPriorityRevertAsPriorityScan();
-}
-
-void applyReadout(const RadioReadout& readout, MainWindowState& state) {
-    applyReadout(readout, state.rules());
-    state.showReadResult();
 }
 
 } // namespace mv627

@@ -1,6 +1,6 @@
 #pragma once
-// What a read received, and how it goes into the configuration and the window: kept apart from
-// the talking so that the same blocks can be applied in tests and fuzzing without a radio.
+// What a read received, and how it goes into the configuration: kept apart from the talking so that the same
+// blocks can be applied in tests and fuzzing without a radio.
 
 #include "MemoryImage.h"
 
@@ -9,7 +9,6 @@
 namespace mv627 {
 
 class ConfigurationRules;
-class MainWindowState;
 
 // Every block a read receives, kept until the whole read has succeeded.
 struct RadioReadout {
@@ -25,8 +24,5 @@ struct RadioReadout {
 // same rules as a user's clicks: the records, the scan settings, the scan list, the features,
 // the band.
 void applyReadout(const RadioReadout& readout, ConfigurationRules& rules);
-// The same, then the window shows the result: the list in the read's cell forms, the normal
-// channels, the editor closed.
-void applyReadout(const RadioReadout& readout, MainWindowState& state);
 
 } // namespace mv627

@@ -17,11 +17,10 @@ const QString VerifyStatus = QStringLiteral("verify...");
 
 constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
 
-// Opens the port if it is closed (or its device went away since), after loading the saved port
-// number. A port opened here waits the step delay, except before the run's first transfer
-// handshake.
+// Opens the port if it is closed (or its device went away since); the caller has taken the saved
+// port number first. A port opened here waits the step delay, except before the run's first
+// transfer handshake.
 void prepareLink(SerialLink& link) {
-    link.loadPortNumber();
     bool opened = link.reopenIfDeviceGone();
     if (!link.isOpen()) {
         link.open();
@@ -125,17 +124,14 @@ TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& ou
     return TransferOutcome::Done;
 }
 
-TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
-                              RadioReadout* received) {
+TransferOutcome readAndApply(SerialLink& link, Prompts& prompts, TransferView& view,
+                             const std::function<void(const RadioReadout&)>& apply) {
     view.setWindowEnabled(false);
     traceStart(link, ReadCommandName);
     prepareLink(link);
     RadioReadout readout;
     const TransferOutcome outcome = readRadio(link, view, readout);
-    if (outcome == TransferOutcome::Done) {
-        applyReadout(readout, state);
-        if (received) *received = readout;
-    }
+    if (outcome == TransferOutcome::Done) apply(readout);
     traceOutcome(link, ReadCommandName, outcome);
     reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
     return outcome;

@@ -1,6 +1,6 @@
 #pragma once
-// The two radio commands: reading the whole configuration from the radio into the window's
-// state, and writing the state's configuration into the radio. The window, the command-line tool
+// The two radio commands: reading the whole configuration from the radio, and writing a
+// configuration into the radio. The window, the command-line tool
 // and the tests all run exactly these.
 
 #include "CloneProtocol.h"
@@ -9,23 +9,22 @@
 #include "model/WriteChecks.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace mv627 {
 
-class MainWindowState;
 struct RadioConfig;
 
 // Talks to the radio for a read: handshake, the 33 channel slots and the eight settings blocks,
 // with their pauses, checkpoints and progress. Applies nothing.
 TransferOutcome readRadio(SerialLink& link, TransferView& view, RadioReadout& out);
 
-// "Read from radio(&R)". A read that fails leaves the configuration and the window as they were:
-// the blocks are applied only once every one of them has arrived. A comparison takes the blocks
-// themselves as well (received).
-TransferOutcome ReadFromRadio(SerialLink& link, MainWindowState& state, Prompts& prompts, TransferView& view,
-                              RadioReadout* received = nullptr);
+// "Read from radio(&R)", whatever the blocks go into: the read, then apply with every block once
+// all have arrived (a read that fails applies nothing), then the outcome reported.
+TransferOutcome readAndApply(SerialLink& link, Prompts& prompts, TransferView& view,
+                             const std::function<void(const RadioReadout&)>& apply);
 
 // How each of the 73 frames goes out: the pause before it, whether its answer is a checkpoint,
 // and the progress value after it (-1: none). Frame 0 goes unpaced.

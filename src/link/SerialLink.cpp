@@ -75,29 +75,27 @@ bool SerialLink::openFoundNoDevice() const {
     return devicePath().isEmpty() || device_->deviceMissing();
 }
 
-void SerialLink::loadPortNumber() {
-    const std::optional<qint16> saved = settingFile_.load();
-    if (!saved) return;
-    portNumber_ = *saved;
+void SerialLink::takeSavedPortNumber(qint16 saved) {
+    portNumber_ = saved;
     if (portNumber_ >= 1 && portNumber_ <= ComPortCount) setComPort(portNumber_);
 }
 
-void SerialLink::applyPortChoice(std::optional<int> choice, int previousPort) {
+bool SerialLink::applyPortChoice(std::optional<int> choice, int previousPort) {
     if (!choice) {
-        if (comPort_ == previousPort) return;
+        if (comPort_ == previousPort) return false;
         close();
         setComPort(previousPort);
         open(); // a port that does not open stays closed
-        return;
+        return false;
     }
     close();
     if (*choice > 0) {
         setComPort(*choice);
         portNumber_ = qint16(*choice);
-        settingFile_.save(portNumber_); // a file that cannot be written goes unreported
         open();
     }
     pause(PortSettleMs);
+    return *choice > 0;
 }
 
 void SerialLink::setTrace(LinkTrace* trace) {

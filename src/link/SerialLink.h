@@ -1,10 +1,9 @@
 #pragma once
-// The tool's one serial connection to the radio: the chosen COM port and its setting file, bytes
-// sent one by one or paced, and replies waited for on the current clock. One instance lives for
+// The tool's one serial connection to the radio: the chosen COM port, bytes sent one by one or
+// paced, and replies waited for on the current clock. One instance lives for
 // the whole run; the clone protocol, the transfers, the test mode and the port dialog share it.
 
 #include "PortDevice.h"
-#include "PortSettingFile.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -53,19 +52,18 @@ public:
     // Whether the last open failed because no device is there (or COM n leads nowhere).
     bool openFoundNoDevice() const;
 
-    // --- the chosen port, kept between runs ----------------------------------------------
+    // --- the chosen port, kept between runs (files/PortSettingFile keeps it) -----------------
     // 1..16 once loaded or chosen, 0 before; a saved number out of range is kept as it is.
     qint16 portNumber() const { return portNumber_; }
-    // Where the choice is kept (tests and installed copies point it elsewhere).
-    void setPortSettingPath(const QString& path) { settingFile_ = PortSettingFile(path); }
-    // Takes the saved choice, and makes it the COM port when it is 1..16 and the port is closed
-    // (an open port keeps its number). An empty or missing file changes nothing.
-    void loadPortNumber();
+    // Takes a saved choice, and makes it the COM port when it is 1..16 and the port is closed
+    // (an open port keeps its number).
+    void takeSavedPortNumber(qint16 saved);
     // What OK in the port dialog asks for. nullopt (cancel): back to previousPort, opened even
     // if it was closed. 0 (OK without a choice): the port stays closed. 1..16: that port becomes
-    // the saved choice and is opened; one that does not open stays closed, chosen all the same.
-    // After OK the port is given time to settle before anything talks to it.
-    void applyPortChoice(std::optional<int> choice, int previousPort);
+    // the chosen one and is opened; one that does not open stays closed, chosen all the same.
+    // After OK the port is given time to settle before anything talks to it. true when a port
+    // was chosen: the caller keeps portNumber() as the saved choice.
+    bool applyPortChoice(std::optional<int> choice, int previousPort);
 
     // --- polled exchanges ---------------------------------------------------------------
     // Queued at once; ignored while the port is closed. A reply taken before does not answer it.
@@ -132,7 +130,6 @@ private:
     bool waitForReply(int size, int timeoutMs = ReplyTimeoutMs);
 
     std::unique_ptr<PortDevice> device_;
-    PortSettingFile settingFile_;
     QString deviceOverride_;
     int comPort_ = 1;
     qint16 portNumber_ = 0;

@@ -4,10 +4,11 @@
 // MainWindowState and forward the user's actions to it. Each control keeps its old name as its
 // objectName (Combo14, Check6, Command3, MM11, Frame10, ...), by which tests find it.
 
+#include "commands/MainWindowState.h"
 #include "dialogs/WindowLook.h"
+#include "files/PortSettingFile.h"
 #include "link/TransferView.h"
 #include "model/ChannelEditor.h"
-#include "model/MainWindowState.h"
 #include "model/RadioConfig.h"
 
 #include <QMainWindow>
@@ -44,8 +45,10 @@ class MainWindow : public QMainWindow, public TransferView {
     MainWindowState state_;
 
 public:
-    // testMode: the run's test-mode unlock, which outlives the window's own state.
-    MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts, QWidget* parent = nullptr);
+    // testMode: the run's test-mode unlock, which outlives the window's own state. portSetting:
+    // where the chosen port is kept between runs.
+    MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& prompts,
+               PortSettingFile portSetting = PortSettingFile(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // What the window shows, and the rules behind it.
@@ -141,6 +144,8 @@ private:
     void returnToList();
     std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
 
+    static constexpr int ListRows = 16; // the channel list's rows, whichever set it shows
+
     // Every control's place in twips, and the scale they are drawn at.
     TwipLayout places_;
     double pixelsPerTwip_ = 0;
@@ -196,6 +201,7 @@ private:
     SerialLink& link_;
     TestModeSession& testMode_;
     Prompts& prompts_;
+    PortSettingFile portSetting_;
 };
 
 } // namespace mv627

@@ -1,10 +1,10 @@
 #include "ConfigurationAssignments.h"
 
 #include "ChannelEditor.h"
+#include "ConfigurationComparison.h"
 #include "ConfigurationFields.h"
 #include "ConfigurationRules.h"
 #include "TextRules.h"
-#include "link/ConfigurationDiff.h"
 
 #include <QSet>
 #include <algorithm>

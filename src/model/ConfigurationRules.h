@@ -10,7 +10,6 @@
 // suspension as an argument.
 
 #include "model/ChannelEditor.h"
-#include "model/ConfigurationHistory.h"
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"
 
@@ -36,6 +35,13 @@ enum class ScanQuestion { Ask, Suppressed };
 
 // Whether a scan flag may be set for a channel without receive frequency.
 enum class EmptyChannels { Refused, Accepted };
+
+// What the configuration rules keep beside the configuration.
+struct RulesState {
+    int currentBandPosition = 0;
+    bool revertListHasPriority = false;
+    bool operator==(const RulesState&) const = default;
+};
 
 class ConfigurationRules {
 public:

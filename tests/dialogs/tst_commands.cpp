@@ -58,9 +58,9 @@ private slots:
             qputenv(QByteArray("MV627_COM") + QByteArray::number(n),
                     QByteArray("/nonexistent/com") + QByteArray::number(n));
         link = std::make_unique<SerialLink>(std::make_unique<SerialPortDevice>());
-        link->setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         prompts = std::make_unique<test::ScriptedPrompts>();
-        form = std::make_unique<MainWindow>(*link, testMode, *prompts);
+        form = std::make_unique<MainWindow>(*link, testMode, *prompts,
+                                            PortSettingFile(dir.filePath(QStringLiteral("Talvo.dat"))));
         form->show();
     }
     void cleanup() {

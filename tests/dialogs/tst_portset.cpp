@@ -6,6 +6,7 @@
 #include "VirtualTime.h"
 #include "dialogs/Accessibility.h"
 #include "dialogs/PortSetupDialog.h"
+#include "files/PortSettingFile.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
@@ -96,7 +97,7 @@ private:
             const char bytes[2] = {char(portNumber & 0xFF), char(portNumber >> 8)};
             file.write(bytes, 2);
             file.close();
-            link->loadPortNumber();
+            PortSettingFile(settingPath()).loadInto(*link);
             QVERIFY(QFile::remove(settingPath()));
         }
         QCOMPARE(link->portNumber(), portNumber);
@@ -118,7 +119,6 @@ private slots:
         mapPort(5, com5->slave);
         dir = std::make_unique<QTemporaryDir>();
         link = std::make_unique<SerialLink>(std::make_unique<SerialPortDevice>());
-        link->setPortSettingPath(settingPath());
     }
     void cleanup() {
         link.reset();
@@ -216,7 +216,7 @@ private slots:
             QTest::mouseClick(button(d, "btnOK"), Qt::LeftButton);
         });
         const qint64 start = time.nowUs();
-        runPortSetup(*link, nullptr);
+        runPortSetup(*link, PortSettingFile(settingPath()), nullptr);
         QCOMPARE(time.elapsedMsSince(start), 300); // more than 300 ms, on a clock of its own
         QVERIFY(shownWhileSettling);
         QVERIFY(!QApplication::activeModalWidget());
@@ -266,7 +266,7 @@ private slots:
             QVERIFY(!d.isVisible());
         });
         const qint64 start = time.nowUs();
-        runPortSetup(*link, nullptr);
+        runPortSetup(*link, PortSettingFile(settingPath()), nullptr);
         QVERIFY(seen);
         QCOMPARE(time.nowUs(), start); // no settling after cancel
         QCOMPARE(link->comPort(), previous);
@@ -283,7 +283,7 @@ private slots:
             QTest::mouseClick(button(d, "btnOK"), Qt::LeftButton);
         });
         const qint64 start = time.nowUs();
-        runPortSetup(*link, nullptr);
+        runPortSetup(*link, PortSettingFile(settingPath()), nullptr);
         QCOMPARE(selected, 0);
         QCOMPARE(time.elapsedMsSince(start), 300);
         QVERIFY(!link->isOpen());

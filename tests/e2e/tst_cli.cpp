@@ -7,10 +7,10 @@
 #include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 
 #include <QDir>
 #include <QFile>

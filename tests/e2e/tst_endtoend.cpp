@@ -4,13 +4,13 @@
 #include "Executables.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
-#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QProcess>
@@ -48,10 +48,10 @@ private slots:
         const QString fromWindow = dir.filePath(QStringLiteral("window.tlv"));
         {
             SerialLink link(std::make_unique<SerialPortDevice>());
-            link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
             test::ScriptedPrompts prompts;
             TestModeSession testMode;
-            MainWindow form(link, testMode, prompts);
+            MainWindow form(link, testMode, prompts,
+                            PortSettingFile(dir.filePath(QStringLiteral("Talvo.dat"))));
             QVERIFY(link.isOpen()); // COM1, opened while the window loaded
             form.onRead();
             QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.value(0).text));

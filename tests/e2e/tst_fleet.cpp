@@ -6,9 +6,9 @@
 #include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
-#include "model/MainWindowState.h"
 #include "sim/RadioSim.h"
 
 #include <QFile>

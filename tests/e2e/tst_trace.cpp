@@ -5,8 +5,8 @@
 #include "Pty.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 #include "sim/RadioSim.h"
 

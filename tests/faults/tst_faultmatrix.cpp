@@ -9,8 +9,9 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QTemporaryDir>
@@ -120,15 +121,12 @@ struct Rig {
     test::RecordingView view;
     MainWindowState state{prompts};
 
-    explicit Rig(const QString& portSettingPath) {
-        link.setDeviceOverride(QStringLiteral("sim"));
-        link.setPortSettingPath(portSettingPath);
-    }
+    Rig() { link.setDeviceOverride(QStringLiteral("sim")); }
     RadioSim& radio() { return port->radio(); }
 };
 
-Run runCase(const Case& c, const RadioConfig& toWrite, const QString& portSettingPath) {
-    Rig rig(portSettingPath);
+Run runCase(const Case& c, const RadioConfig& toWrite) {
+    Rig rig;
     if (c.command == Command::Write) rig.radio().loadImage(ErasedImage);
     Faults faults;
     (c.fault == Fault::Wrong    ? faults.wrongAt
@@ -257,7 +255,6 @@ class FaultMatrixTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        const QString portSetting = dir.filePath(QStringLiteral("Talvo.dat"));
         {
             test::ScriptedPrompts prompts;
             const MainWindowState start(prompts);
@@ -265,14 +262,14 @@ private slots:
             startRows = start.rows();
         }
         {
-            Rig rig(portSetting);
+            Rig rig;
             QCOMPARE(ReadFromRadio(rig.link, rig.state, rig.prompts, rig.view), TransferOutcome::Done);
             QCOMPARE(rig.radio().exchanges(), ReadExchanges + 1); // the tables and the radio agree
             readConfig = rig.state.config();
             QVERIFY(readConfig != startConfig);
         }
         {
-            Rig rig(portSetting);
+            Rig rig;
             rig.radio().loadImage(ErasedImage);
             QCOMPARE(WriteToRadio(rig.link, readConfig, rig.prompts, rig.view), TransferOutcome::Done);
             QCOMPARE(rig.radio().exchanges(), WriteFrames + 1);
@@ -291,7 +288,7 @@ private slots:
                 for (int n : silentOrDroppedAt(command))
                     cases.push_back({command, fault, n});
         for (const Case& c : cases)
-            runs.emplace(c, runCase(c, readConfig, portSetting));
+            runs.emplace(c, runCase(c, readConfig));
     }
 
     void readAnsweredWrong_data() {

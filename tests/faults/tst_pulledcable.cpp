@@ -3,9 +3,10 @@
 // cable is back the next command talks through the port again without a restart.
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainWindowState.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +61,6 @@ private slots:
         test::RecordingView view;
         MainWindowState state(prompts);
         SerialLink link(std::make_unique<SerialPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(port);
 
         auto first = std::make_unique<Cable>(port);

@@ -3,9 +3,9 @@
 // no channel list.
 #include "ScriptedPrompts.h"
 #include "commands/CsvCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/ChannelCsv.h"
 #include "link/MemoryImage.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QtTest>

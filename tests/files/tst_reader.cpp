@@ -1,9 +1,9 @@
 // Opening a file: what it does to the window's state, through the same rules as the window.
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QRandomGenerator>

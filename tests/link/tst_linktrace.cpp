@@ -4,9 +4,10 @@
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/LinkTrace.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "sim/SimPortDevice.h"
 
 #include <QFile>
@@ -42,7 +43,6 @@ struct Rig {
     MainWindowState state{prompts};
     std::unique_ptr<LinkTrace> trace = std::make_unique<LinkTrace>(tracePath, QStringLiteral("a test"));
     Rig() {
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(QStringLiteral("sim"));
         link.setTrace(trace.get());
         dev->watched = tracePath;

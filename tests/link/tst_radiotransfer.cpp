@@ -4,9 +4,10 @@
 #include "ScriptedPrompts.h"
 #include "VirtualTime.h"
 #include "commands/FileCommands.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
-#include "model/MainWindowState.h"
 #include "model/TextRules.h"
 #include "sim/SimPortDevice.h"
 
@@ -43,7 +44,6 @@ struct Rig {
     test::ScriptedPrompts prompts;
     test::RecordingView view;
     MainWindowState state{prompts};
-    Rig() { link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat"))); }
     RadioSim& radio() { return dev->radio(); }
     TransferOutcome read() { return ReadFromRadio(link, state, prompts, view); }
     TransferOutcome write() { return WriteToRadio(link, state.config(), prompts, view); }

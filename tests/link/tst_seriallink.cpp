@@ -1,4 +1,5 @@
 #include "VirtualTime.h"
+#include "files/PortSettingFile.h"
 #include "files/ProgramFolders.h"
 #include "link/ComPorts.h"
 #include "link/SerialLink.h"
@@ -338,16 +339,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Talvo.dat"));
         Rig r;
-        r.link.setPortSettingPath(path);
+        const PortSettingFile file(path);
         writeFile(path, QByteArray("\x09\x00", 2));
-        r.link.loadPortNumber();
+        file.loadInto(r.link);
         QFile::remove(path);
         if (!content.isNull()) writeFile(path, content);
         if (portOpen) {
             r.link.setComPort(2);
             QVERIFY(r.link.open());
         }
-        r.link.loadPortNumber();
+        file.loadInto(r.link);
         QCOMPARE(int(r.link.portNumber()), portNumber);
         QCOMPARE(r.link.comPort(), comPort);
         QVERIFY(QFile::exists(path)); // a missing file is created empty
@@ -374,8 +375,7 @@ private slots:
                                QStringLiteral("/Talvo.dat"));
         QVERIFY(PortSettingFile(fallback).save(9));
         SerialLink link{std::make_unique<FakeDevice>()};
-        link.setPortSettingPath(fallback);
-        link.loadPortNumber();
+        PortSettingFile(fallback).loadInto(link);
         QCOMPARE(int(link.portNumber()), 9);
         QFile::remove(fallback);
 

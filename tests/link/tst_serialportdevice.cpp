@@ -5,10 +5,11 @@
 #include "Pty.h"
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/LinkTrace.h"
 #include "link/RadioTransfer.h"
 #include "link/SerialPortDevice.h"
-#include "model/MainWindowState.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -80,7 +81,6 @@ private slots:
         test::RecordingView view;
         MainWindowState state(prompts);
         SerialLink link(std::make_unique<SerialPortDevice>());
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(port);
         {
             Radio first(port, {QStringLiteral("--drop-at"), QStringLiteral("5")});

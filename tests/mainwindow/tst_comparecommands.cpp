@@ -111,9 +111,9 @@ private slots:
         auto sim = std::make_unique<sim::SimPortDevice>();
         device_ = sim.get();
         link_ = std::make_unique<SerialLink>(std::move(sim));
-        link_->setPortSettingPath(path(QStringLiteral("Talvo.dat")));
         prompts_ = test::ScriptedPrompts();
-        form_ = std::make_unique<MainWindow>(*link_, testMode_, prompts_);
+        form_ = std::make_unique<MainWindow>(*link_, testMode_, prompts_,
+                                             PortSettingFile(path(QStringLiteral("Talvo.dat"))));
         form_->show();
         editWindow();
     }

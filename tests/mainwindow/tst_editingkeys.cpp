@@ -73,8 +73,8 @@ private slots:
     void init() {
         prompts_ = std::make_unique<ScriptedPrompts>();
         link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
-        link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
-        form_ = std::make_unique<MainWindow>(*link_, testMode_, *prompts_);
+        form_ = std::make_unique<MainWindow>(*link_, testMode_, *prompts_,
+                                             PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         form_->show();
         QApplication::setActiveWindow(form_.get());
     }

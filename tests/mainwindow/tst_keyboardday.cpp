@@ -46,8 +46,8 @@ private slots:
     void initTestCase() {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
         link_ = std::make_unique<SerialLink>(std::make_unique<sim::SimPortDevice>());
-        link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
-        form_ = std::make_unique<MainWindow>(*link_, testMode_, prompts_);
+        form_ = std::make_unique<MainWindow>(*link_, testMode_, prompts_,
+                                             PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         form_->show();
         QApplication::setActiveWindow(form_.get());
     }

@@ -41,10 +41,9 @@ private slots:
         qputenv("MV627_COM7", "/dev/radio7");
         auto* dev = new sim::SimPortDevice;
         SerialLink link{std::unique_ptr<PortDevice>(dev)};
-        link.setPortSettingPath(file.fileName());
         test::ScriptedPrompts prompts;
         TestModeSession testMode;
-        MainWindow form(link, testMode, prompts);
+        MainWindow form(link, testMode, prompts, PortSettingFile(file.fileName()));
         QCOMPARE(form.windowTitle(), QStringLiteral("Talvo MV-627 Program Software V1.41"));
         QCOMPARE(int(link.portNumber()), 7);
         QVERIFY(link.isOpen());

@@ -31,9 +31,9 @@ public:
 struct Window {
     explicit Window(ScriptedPrompts& prompts, const QTemporaryDir& dir)
         : link(std::make_unique<SerialPortDevice>()) {
-        link.setPortSettingPath(dir.filePath(QStringLiteral("Talvo.dat")));
         link.setDeviceOverride(dir.filePath(QStringLiteral("no-such-port")));
-        window = std::make_unique<MainWindow>(link, testMode, prompts);
+        window = std::make_unique<MainWindow>(link, testMode, prompts,
+                                              PortSettingFile(dir.filePath(QStringLiteral("Talvo.dat"))));
     }
     SerialLink link;
     TestModeSession testMode;

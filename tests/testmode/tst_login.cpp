@@ -307,8 +307,7 @@ private slots:
     // this run that is still locked asks for the login, an unlocked one goes to the dialog.
     void mainWindowCommand() {
         QTemporaryDir dir;
-        link->setPortSettingPath(dir.filePath("Talvo.dat"));
-        MainWindow form(*link, *session, prompts);
+        MainWindow form(*link, *session, prompts, PortSettingFile(dir.filePath("Talvo.dat")));
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->text(), QStringLiteral("Test(&T)..."));
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("edi4"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_T));

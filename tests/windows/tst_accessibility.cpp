@@ -123,7 +123,8 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<QWidget> build(Window which) {
         switch (which) {
         case Window::Main:
-            return std::make_unique<MainWindow>(*link_, session_, prompts_);
+            return std::make_unique<MainWindow>(*link_, session_, prompts_,
+                                                PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         case Window::PortSetup:
             return std::make_unique<PortSetupDialog>(*link_);
         case Window::Login:
@@ -159,10 +160,7 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init() {
-        link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
-        link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
-    }
+    void init() { link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>()); }
 
     void windows_data() {
         QTest::addColumn<Window>("window");

@@ -126,7 +126,8 @@ class WindowFitTest : public QObject {
     std::unique_ptr<QWidget> build(Window which) {
         switch (which) {
         case Window::Main:
-            return std::make_unique<MainWindow>(*link_, session_, prompts_);
+            return std::make_unique<MainWindow>(*link_, session_, prompts_,
+                                                PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         case Window::Splash:
             return std::make_unique<SplashScreen>();
         case Window::About:
@@ -143,10 +144,7 @@ class WindowFitTest : public QObject {
 
 private slots:
     void initTestCase() { desktopFont_ = QApplication::font(); }
-    void init() {
-        link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
-        link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
-    }
+    void init() { link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>()); }
     void cleanup() { QApplication::setFont(desktopFont_); }
 
     void everyTextFits_data() {
@@ -218,7 +216,8 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(bool, scrolls);
         useFont(points);
-        MainWindow form(*link_, session_, prompts_);
+        MainWindow form(*link_, session_, prompts_,
+                        PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         form.placeOn(available);
         const QRect frame = form.frameGeometry();
         QVERIFY(form.pixelsPerTwip() <= TwipScale::forFont(QApplication::font()).pixelsPerTwip());

@@ -1,7 +1,10 @@
 #include "CliSupport.h"
 #include "FleetWrite.h"
 
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "files/OutputFile.h"
+#include "files/PortSettingFile.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
@@ -10,7 +13,6 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
 #include "model/ConfigurationRules.h"
-#include "model/MainWindowState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -265,7 +267,7 @@ QString openPort(SerialLink& link, const QString& port) {
         const int com = comNumberFromName(port);
         link.setDeviceOverride(com ? comDevicePath(com) : port);
     } else {
-        link.loadPortNumber();
+        PortSettingFile().loadInto(link);
     }
     const QString device = link.devicePath();
     QString why;

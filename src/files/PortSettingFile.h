@@ -7,6 +7,8 @@
 
 namespace mv627 {
 
+class SerialLink;
+
 class PortSettingFile {
 public:
     // The file beside the executable when that folder is writable and not an installed copy's,
@@ -21,6 +23,9 @@ public:
     std::optional<qint16> load() const;
     // false when the file cannot be written.
     bool save(qint16 portNumber) const;
+    // The saved choice taken into the link, as start-up and every read and write take it; an
+    // empty or missing file changes nothing.
+    void loadInto(SerialLink& link) const;
 
     static QString defaultPath();
     // The same for a given program folder.

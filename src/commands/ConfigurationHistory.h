@@ -5,44 +5,14 @@
 // records, rows and settings it touched), and the history drops its oldest steps beyond
 // MaxSteps or MaxBytes.
 
-#include "model/ChannelEditor.h"
-#include "model/RadioConfig.h"
+#include "WindowSnapshot.h"
 
-#include <QList>
 #include <QSet>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <deque>
 
 namespace mv627 {
-
-enum class ChannelView { Normal, Test };
-
-// One row of the channel list: "CHL", "RX(MHz)", "TX(MHz)", "RX CTCSS", "TX CTCSS", "Busy lock",
-// "SHIFT".
-using ListRow = std::array<QString, 7>;
-
-// What the configuration rules keep beside the configuration.
-struct RulesState {
-    int currentBandPosition = 0;
-    bool revertListHasPriority = false;
-    bool operator==(const RulesState&) const = default;
-};
-
-// Everything a step puts back.
-struct ConfigurationSnapshot {
-    RadioConfig config;
-    RulesState rules;
-    ChannelView view = ChannelView::Normal;
-    std::array<ListRow, ChannelCount> rows;
-    EditorContents editor;
-    bool editorOpen = false;
-    int selectedRow = 0;     // the row the editor edits, 0 for none
-    QList<int> selectedRows; // every selected row of the list, 1..16
-
-    bool operator==(const ConfigurationSnapshot&) const = default;
-};
 
 class ConfigurationHistory {
 public:

@@ -1,11 +1,12 @@
 // What the undo history keeps: each step what it changed, and no more than its bound, so a day
 // of reading radios in the window does not grow the tool.
 #include "ScriptedPrompts.h"
+#include "commands/ConfigurationHistory.h"
 #include "commands/CsvCommands.h"
+#include "commands/MainWindowState.h"
+#include "commands/ReadIntoState.h"
 #include "link/MemoryImage.h"
 #include "link/RadioReadout.h"
-#include "model/ConfigurationHistory.h"
-#include "model/MainWindowState.h"
 
 #include <QtTest>
 #include <functional>

@@ -1,7 +1,7 @@
 // The main window's state: the list's cells, the editor, the channel view and the enabled states
 // that follow them, with the rules it forwards the user's actions to.
 #include "ScriptedPrompts.h"
-#include "model/MainWindowState.h"
+#include "commands/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QSignalSpy>

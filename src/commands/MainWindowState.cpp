@@ -1,7 +1,7 @@
 #include "MainWindowState.h"
 
-#include "ConfigurationFields.h"
-#include "TextRules.h"
+#include "model/ConfigurationFields.h"
+#include "model/TextRules.h"
 
 #include <algorithm>
 #include <type_traits>

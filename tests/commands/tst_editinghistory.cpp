@@ -1,8 +1,8 @@
 // Undo and redo of every change to the configuration, and the edits of several channels at once,
 // on the main window's state without any widget.
 #include "ScriptedPrompts.h"
-#include "model/ConfigurationHistory.h"
-#include "model/MainWindowState.h"
+#include "commands/ConfigurationHistory.h"
+#include "commands/MainWindowState.h"
 #include "model/TextRules.h"
 
 #include <QtTest>

@@ -253,17 +253,6 @@ private slots:
         QCOMPARE(mv627::blocksDifferingOutsideTheConfiguration(radio, config), outside);
         QCOMPARE(!compareHeld(readoutOf(radio), blocksOfWrite(config)).empty(), wordsDiffer);
     }
-
-    void textForms() {
-        const std::vector<Difference> d{{"Squelch Level", "5", "3"},
-                                        {"CH03", "empty", "RX(MHz) 1, TX(MHz) 2"}};
-        QCOMPARE(differencesText({}), QStringLiteral("No differences"));
-        QCOMPARE(differencesText(d),
-                 QStringLiteral("Squelch Level: 5 -> 3\nCH03: empty -> RX(MHz) 1, TX(MHz) 2"));
-        QCOMPARE(differencesCsv(d, "what", "a.tlv", "b.tlv"),
-                 QStringLiteral(
-                     "what,a.tlv,b.tlv\r\nSquelch Level,5,3\r\nCH03,empty,\"RX(MHz) 1, TX(MHz) 2\"\r\n"));
-    }
 };
 
 QTEST_GUILESS_MAIN(ConfigurationDiffTest)

@@ -1,6 +1,7 @@
 #include "PortSettingFile.h"
 
-#include "files/ProgramFolders.h"
+#include "ProgramFolders.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,10 @@ bool PortSettingFile::save(qint16 portNumber) const {
     const quint16 v = quint16(portNumber);
     const char bytes[2] = {char(v & 0xFF), char(v >> 8)};
     return file.write(bytes, 2) == 2;
+}
+
+void PortSettingFile::loadInto(SerialLink& link) const {
+    if (const std::optional<qint16> saved = load()) link.takeSavedPortNumber(*saved);
 }
 
 QString PortSettingFile::defaultPath() {

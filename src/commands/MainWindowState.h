@@ -13,9 +13,9 @@
 // Every change of the configuration is one named undo step: the user's actions here name their
 // own; commands that change it from outside (Read, Open, Import CSV) run inside runAsStep().
 
+#include "ConfigurationHistory.h"
 #include "model/Captions.h"
 #include "model/ChannelEditor.h"
-#include "model/ConfigurationHistory.h"
 #include "model/ConfigurationRules.h"
 #include "model/Prompts.h"
 #include "model/RadioConfig.h"

@@ -1,0 +1,42 @@
+#pragma once
+// What differs between two configurations, in a dealer's words: the field as the window names it
+// ("CH03 RX(MHz)", "Squelch Level") and the value on each side as the window shows it. The window,
+// diff and verify all ask this one comparison; what a radio would hold is compared by the link's
+// half (ConfigurationDiff), which decodes both sides' blocks first.
+
+#include "RadioConfig.h"
+
+#include <QString>
+#include <vector>
+
+namespace mv627 {
+
+struct Difference {
+    QString what; // a field's name, or a channel's ("CH03") when it is empty on one side
+    QString a;    // as the window shows it; "empty" for an empty channel
+    QString b;
+    bool operator==(const Difference&) const = default;
+};
+
+// The differences between two configurations as a radio holds them, in the window's order. A
+// radio holds no scan setup with channel scan off: with it off on either side the CHL Scan line
+// says all that differs. An empty channel is said once, not field by field.
+std::vector<Difference> compareAsHeld(const RadioConfig& a, const RadioConfig& b);
+
+// What differs as the window shows two configurations, every field compared and every text as it
+// stands ("446,00625" is not "446.00625" here): what a change did to the window's configuration.
+std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b);
+
+// A blank value, where a line would otherwise end in nothing.
+inline const QString BlankValueText = QStringLiteral("(blank)");
+// "CH03 RX(MHz): 446.00625 -> 446.01875"
+QString differenceLine(const Difference& d);
+// One line each, no line end after the last; "No differences" for none.
+QString differencesText(const std::vector<Difference>& differences);
+inline const QString NoDifferencesText = QStringLiteral("No differences");
+// CSV for a spreadsheet: a header of the three given names, then what,A,B per difference, quoted
+// where a value needs it; lines end with CR LF.
+QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,
+                       const QString& aHeader, const QString& bHeader);
+
+} // namespace mv627
