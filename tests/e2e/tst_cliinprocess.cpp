@@ -4,6 +4,7 @@
 
 #include "ChannelFixture.h"
 #include "CliInProcess.h"
+#include "files/ReadBackup.h"
 #include "link/MemoryImage.h"
 
 #include <QDir>
@@ -80,6 +81,46 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.out.startsWith(QStringLiteral("what,radio,%1\r\n").arg(file)), qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("CH02,")), qPrintable(r.out));
+    }
+
+    // A read whose copy cannot be kept: said once, and the read stands.
+    void aReadWhoseBackupCannotBeKept() {
+        test::InProcessCli cli;
+        QVERIFY(QDir().mkpath(QFileInfo(ReadBackup::folder()).path()));
+        QDir(ReadBackup::folder()).removeRecursively();
+        QFile blocker(ReadBackup::folder()); // a file where the folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString file = path(QStringLiteral("kept.tlv"));
+        const test::Run r = cli.run({"read", "--port", "COM1", file});
+        QFile::remove(ReadBackup::folder());
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.startsWith(QStringLiteral("The backup of this read could not be kept: ")),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(QFile::exists(file));
+    }
+
+    // The password from standard input is a bounded line: one byte over, and nothing is written.
+    void aBoundedPassword_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("1024 bytes") << 1024 << 0 << "Test-mode password set in @\n";
+        QTest::newRow("1025 bytes") << 1025 << 1
+                                    << "mv627-cli: the password is longer than 1024 bytes; nothing changed\n";
+    }
+    void aBoundedPassword() {
+        QFETCH(int, length);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        test::InProcessCli cli;
+        const QString settings = path(QStringLiteral("test-%1.ini").arg(length));
+        const test::Run r =
+            cli.run({"set-test-password", "--settings", settings}, QByteArray(length, 'p') + '\n');
+        QCOMPARE(r.err, QString(err).replace(QLatin1Char('@'), settings));
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(QFile::exists(settings), exitCode == 0);
     }
 
     // The commands wait on the virtual clock: a silent radio costs no real time, and is named.

@@ -2,16 +2,15 @@
 #include "Cli.h"
 #include "FleetWrite.h"
 
+#include "commands/FileCommands.h"
 #include "commands/RadioCommands.h"
 #include "files/OutputFile.h"
-#include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
 #include "link/ComPorts.h"
 #include "link/ConfigurationDiff.h"
 #include "link/LinkTrace.h"
 #include "link/SerialLink.h"
 #include "link/SerialPortDevice.h"
-#include "model/ConfigurationRules.h"
 #include "model/MainWindowState.h"
 
 #include <QCoreApplication>
@@ -361,11 +360,9 @@ QString openPort(SerialLink& link, const QString& port) {
         .arg(port.isEmpty() ? comPortName(link.comPort()) : port, device, why);
 }
 
-namespace {
-
-// A file's data as Open reads it; a file that cannot be read at all is named with the reason
-// first, and then gives no data, which Open refuses like another model's file.
-QByteArray loadNamingProblem(const QString& path) {
+bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence) {
+    // A file that cannot be read at all is named with the reason first; Open then refuses it as it
+    // refuses another model's file.
     const QFileInfo info(path);
     QString why;
     if (!info.exists())
@@ -374,31 +371,11 @@ QByteArray loadNamingProblem(const QString& path) {
         why = QStringLiteral("it is no regular file");
     else if (QFile file(path); !file.open(QIODevice::ReadOnly))
         why = file.errorString();
-    if (why.isEmpty()) return TransceiverFile::load(path).value_or(QByteArray());
-    err() << "mv627-cli: cannot open " << QDir::toNativeSeparators(path) << ": " << why << '\n';
-    err().flush();
-    return {};
-}
-
-} // namespace
-
-bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts) {
-    ConfigurationRules rules(config, prompts);
-    if (TransceiverFile::apply(data, rules)) return true;
-    prompts.warn(TransceiverFile::OpenFailText, MessageTitle::System);
-    return false;
-}
-
-bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence) {
-    const QByteArray data = loadNamingProblem(path);
-    if (!openFile(data, config, prompts)) return false;
-    // What a cut file leaves out would be taken from the start configuration.
-    if (const std::optional<int> line = TransceiverFile::endedEarlyAt(data)) {
-        err() << TransceiverFile::incompleteFileText(path, *line, consequence) << '\n';
+    if (!why.isEmpty()) {
+        err() << "mv627-cli: cannot open " << QDir::toNativeSeparators(path) << ": " << why << '\n';
         err().flush();
-        return false;
     }
-    return true;
+    return TransceiverFile::openWhole(path, config, prompts, consequence);
 }
 
 bool startCommandTrace(const Args& args) {

@@ -137,14 +137,8 @@ int endCommandTrace(int exitCode);
 // The command's trace, nullptr without --trace; it lives on the main thread.
 LinkTrace* commandLinkTrace();
 
-// A file's data (TransceiverFile::load) over the start configuration, through the same rules as the
-// window's Open, without a window; another model's file is refused with the window's message.
-bool openFile(const QByteArray& data, RadioConfig& config, Prompts& prompts);
-// The file whole, or not at all, for every command that reads a .tlv: one that cannot be opened is
-// named with the reason, another model's file is refused with the window's message, and one that
-// ends early is refused with the line it ends at and what that means for the command
-// (consequence, e.g. "Nothing was changed."): what it leaves out would become the start
-// configuration's. false after saying why.
+// TransceiverFile::openWhole, the file whole or not at all, for every command that reads a .tlv;
+// a file that cannot be read at all is first named with the reason.
 bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts,
                    const QString& consequence = QString());
 inline const QString RadioUntouched = QStringLiteral("The radio was not touched.");
