@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "commands/MainWindowState.h"
+#include "model/ConfigurationRules.h"
 
 namespace mv627::TransceiverFile {
 
@@ -52,6 +53,20 @@ bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dia
     prompts.message(saveFailText(*path, reason), MessageTitle::System, Prompts::Icon::Warning,
                     Prompts::Buttons::Ok);
     return false;
+}
+
+bool openWhole(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence) {
+    const QByteArray data = load(path).value_or(QByteArray());
+    ConfigurationRules rules(config, prompts);
+    if (!apply(data, rules)) {
+        prompts.warn(OpenFailText, MessageTitle::System);
+        return false;
+    }
+    if (const std::optional<int> line = endedEarlyAt(data)) {
+        prompts.warn(incompleteFileText(path, *line, consequence), MessageTitle::System);
+        return false;
+    }
+    return true;
 }
 
 } // namespace mv627::TransceiverFile

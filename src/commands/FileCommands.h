@@ -25,5 +25,13 @@ void openCommand(Prompts& prompts, MainWindowState& state);
 bool openChosenFile(const QString& path, Prompts& prompts, MainWindowState& state);
 bool saveCommand(Prompts& prompts, const RadioConfig& config, const QString& dialogTitle);
 
+// The one whole-file open, for every command that goes on only with all of a .tlv (mv627-cli's):
+// the file applied over config, the start configuration, through Open's rules. Another model's
+// file (or no data at all) is refused with Open's message, and a file that ends early with the
+// line it ends at and what that means for the command (consequence, e.g. "Nothing was changed."):
+// what it leaves out would be taken from the start configuration. false when refused, after the
+// message through prompts.
+bool openWhole(const QString& path, RadioConfig& config, Prompts& prompts, const QString& consequence = {});
+
 } // namespace TransceiverFile
 } // namespace mv627

@@ -5,13 +5,12 @@
 
 #include "commands/CsvCommands.h"
 #include "commands/FileCommands.h"
-#include "commands/ReadIntoState.h"
+#include "commands/RadioCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/PortSetupDialog.h"
 #include "files/ChannelCsv.h"
-#include "files/ReadBackup.h"
 #include "files/TestCredentials.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
@@ -134,20 +133,16 @@ void MainWindow::onRead() {
     runOnPort([this] {
         if (!unsavedChangesSettled()) return;
         portSetting_.loadInto(link_); // the choice may have been saved by another copy since
-        TransferOutcome outcome = TransferOutcome::Done;
         // A read that failed half-way has changed the configuration too: that can be undone.
         state_.runAsStep(QStringLiteral("Read from radio"),
-                         [&] { outcome = ReadFromRadio(link_, state_, prompts_, *this); });
-        if (outcome != TransferOutcome::Done) return;
-        // The read itself succeeded whatever becomes of its copy: a failure is only mentioned.
-        QString error;
-        if (!ReadBackup::write(state_.config(), &error)) setStatusText(ReadBackup::failText(error));
+                         [this] { RadioCommands::read(link_, state_, prompts_, *this); });
     });
 }
 void MainWindow::onWrite() {
     runOnPort([this] {
         portSetting_.loadInto(link_);
-        if (WriteToRadio(link_, state_.config(), prompts_, *this) == TransferOutcome::Done) state_.markKept();
+        if (RadioCommands::write(link_, state_.config(), prompts_, *this) == TransferOutcome::Done)
+            state_.markKept();
     });
 }
 // Both compare the configuration as it is, edits not yet confirmed with OK aside, and change nothing.

@@ -1,3 +1,4 @@
+#include "commands/TestPasswordCommand.h"
 #include "CliSupport.h"
 #include "Commands.h"
 #include "files/TestCredentials.h"
@@ -11,11 +12,15 @@ namespace mv627::cli {
 
 namespace {
 
-constexpr qsizetype MaxPasswordBytes = 1024;
+using TestPasswordCommand::MaxPasswordBytes;
+
+bool fromTerminal() {
+    return !inputDevice() && isatty(STDIN_FILENO);
+}
 
 // The line typed, or nullopt for one longer than MaxPasswordBytes.
 std::optional<QString> readSecret(const QString& prompt) {
-    const bool tty = isatty(STDIN_FILENO);
+    const bool tty = fromTerminal();
     termios old{};
     if (tty) {
         err() << prompt;
@@ -25,16 +30,11 @@ std::optional<QString> readSecret(const QString& prompt) {
         quiet.c_lflag &= tcflag_t(~ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    // Bounded: a password is a line a person types, not whatever a pipe delivers.
-    QFile in;
+    QFile standardInput;
+    QIODevice* in = inputDevice();
+    if (!in && standardInput.open(stdin, QIODevice::ReadOnly)) in = &standardInput;
     std::optional<QString> line;
-    if (in.open(stdin, QIODevice::ReadOnly)) {
-        QByteArray bytes = in.readLine(MaxPasswordBytes + 2);
-        const bool ended = bytes.endsWith('\n') || in.atEnd();
-        if (bytes.endsWith('\n')) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
-        if (ended && bytes.size() <= MaxPasswordBytes) line = QString::fromUtf8(bytes);
-    }
+    if (in) line = TestPasswordCommand::readPasswordLine(*in);
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
         err() << '\n';
@@ -57,12 +57,11 @@ int setTestPasswordCommand(const Args& a) {
         err() << "mv627-cli: the password is longer than " << MaxPasswordBytes << " bytes; nothing changed\n";
         return ExitFailed;
     }
-    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Again: ")) != password) {
+    if (fromTerminal() && readSecret(QStringLiteral("Again: ")) != password) {
         err() << "mv627-cli: the two passwords differ; nothing changed\n";
         return ExitFailed;
     }
-    QString error;
-    if (!setTestPassword(path, user, *password, &error)) {
+    if (const QString error = TestPasswordCommand::setPassword(path, user, *password); !error.isEmpty()) {
         err() << "mv627-cli: " << error << '\n';
         return ExitFailed;
     }
