@@ -1,7 +1,7 @@
 #include "CompareDialog.h"
 
 #include "commands/FileCommands.h"
-#include "files/ReadBackup.h"
+#include "commands/RadioCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
 #include "model/MainWindowState.h"
@@ -114,13 +114,10 @@ void compareWithFileCommand(Prompts& prompts, const RadioConfig& window, QWidget
 
 void compareWithRadioCommand(SerialLink& link, Prompts& prompts, TransferView& view,
                              const RadioConfig& window, QWidget* parent) {
-    MainWindowState radio(prompts); // the read's own configuration, from the tool's start one
-    RadioReadout blocks;
-    if (ReadFromRadio(link, radio, prompts, view, &blocks) != TransferOutcome::Done) return;
-    QString error;
-    if (!ReadBackup::write(radio.config(), &error)) view.setStatusText(ReadBackup::failText(error));
-    CompareDialog dialog(CompareTexts::RadioTitle, CompareTexts::Radio,
-                         compareHeld(blocksOfWrite(window), blocks), parent);
+    const auto differences =
+        RadioCommands::compareWithRadio(link, window, prompts, view, RadioCommands::RadioSide::Right);
+    if (!differences) return;
+    CompareDialog dialog(CompareTexts::RadioTitle, CompareTexts::Radio, *differences, parent);
     dialog.exec();
 }
 

@@ -14,6 +14,9 @@ public:
     virtual void setProgressValue(int value) = 0;
     virtual void setProgressVisible(bool visible) = 0;
     virtual void setStatusText(const QString& text) = 0;
+    // A remark on a transfer that succeeded (a read whose copy could not be kept): said once, where
+    // the user looks afterwards. The window shows it as its status; the command line writes a line.
+    virtual void note(const QString& text) { setStatusText(text); }
 };
 
 // Shows nothing: for transfers that no one watches (several radios at once, benchmarks).

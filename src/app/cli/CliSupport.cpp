@@ -1,6 +1,8 @@
 #include "CliSupport.h"
+#include "Cli.h"
 #include "FleetWrite.h"
 
+#include "commands/RadioCommands.h"
 #include "files/OutputFile.h"
 #include "files/ReadBackup.h"
 #include "files/TransceiverFile.h"
@@ -26,15 +28,94 @@ namespace {
 std::unique_ptr<LinkTrace> commandTrace;
 } // namespace
 
-QTextStream& err() {
-    static QTextStream s(stderr);
+namespace {
+
+// The streams of the command being run; made on first use, on the process's own unless a test
+// gave devices of its own.
+struct Streams {
+    QIODevice* in = nullptr;
+    QIODevice* outDevice = nullptr;
+    QIODevice* errDevice = nullptr;
+    std::unique_ptr<QTextStream> out, err;
+};
+Streams& streams() {
+    static Streams s;
     return s;
+}
+PortDeviceMaker& portDeviceMaker() {
+    static PortDeviceMaker make;
+    return make;
+}
+QStringList& arguments() {
+    static QStringList a;
+    return a;
+}
+
+} // namespace
+
+void setStandardStreams(QIODevice* in, QIODevice* out, QIODevice* err) {
+    Streams& s = streams();
+    if (s.out) s.out->flush();
+    if (s.err) s.err->flush();
+    s.in = in;
+    s.outDevice = out;
+    s.errDevice = err;
+    s.out.reset();
+    s.err.reset();
+}
+
+QTextStream& err() {
+    Streams& s = streams();
+    if (!s.err)
+        s.err =
+            s.errDevice ? std::make_unique<QTextStream>(s.errDevice) : std::make_unique<QTextStream>(stderr);
+    return *s.err;
+}
+
+QTextStream& out() {
+    Streams& s = streams();
+    if (!s.out)
+        s.out =
+            s.outDevice ? std::make_unique<QTextStream>(s.outDevice) : std::make_unique<QTextStream>(stdout);
+    return *s.out;
+}
+
+QIODevice* inputDevice() {
+    return streams().in;
+}
+
+void setPortDeviceMaker(PortDeviceMaker make) {
+    portDeviceMaker() = std::move(make);
+}
+
+std::unique_ptr<PortDevice> makePortDevice() {
+    if (const PortDeviceMaker& make = portDeviceMaker()) return make();
+    return std::make_unique<SerialPortDevice>();
+}
+
+const QStringList& commandArguments() {
+    return arguments();
 }
 
 namespace {
-QString usageShown =
+const QString GeneralUsage =
     QStringLiteral("Usage: mv627-cli COMMAND [OPTIONS]\n\"mv627-cli --help\" lists the commands.\n");
+QString usageShown = GeneralUsage;
+bool progressDrawn = false; // a progress line stands on standard error, without its line end
 } // namespace
+
+void startRun(const QStringList& argv) {
+    arguments() = argv;
+    usageShown = GeneralUsage;
+    progressDrawn = false;
+    commandTrace.reset();
+}
+
+int endRun(int exitCode) {
+    out().flush();
+    err().flush();
+    return exitCode;
+}
 
 void setUsageShown(const QString& usageLines) {
     usageShown = usageLines;
@@ -45,10 +126,6 @@ int usageError(const QString& why) {
     err().flush();
     return ExitUsage;
 }
-
-namespace {
-bool progressDrawn = false; // a progress line stands on standard error, without its line end
-} // namespace
 
 void clearProgressLine() {
     if (!progressDrawn) return;
@@ -85,8 +162,14 @@ void ProgressLine::setStatusText(const QString& text) {
     if (!text.isEmpty()) status_ = text;
 }
 
+void ProgressLine::note(const QString& text) {
+    clearProgressLine();
+    err() << text << '\n';
+    err().flush();
+}
+
 void ProgressLine::draw() {
-    if (!isatty(STDERR_FILENO)) return;
+    if (streams().errDevice || !isatty(STDERR_FILENO)) return;
     err() << '\r' << status_ << ' ' << value_ << '/' << maximum_ << "\033[K";
     err().flush();
     progressDrawn = true;
@@ -320,8 +403,7 @@ bool openWholeFile(const QString& path, RadioConfig& config, Prompts& prompts, c
 
 bool startCommandTrace(const Args& args) {
     if (args.trace.isEmpty()) return true;
-    const QString program =
-        QStringLiteral("mv627-cli ") + QCoreApplication::arguments().mid(1).join(QChar(' '));
+    const QString program = QStringLiteral("mv627-cli ") + commandArguments().mid(1).join(QChar(' '));
     // Opening a pipe for writing would wait for a reader for good; a device is no record.
     if (const QString problem = OutputFile::notReplaceable(args.trace); !problem.isEmpty()) {
         err() << "mv627-cli: cannot write the trace " << args.trace << ": " << problem << '\n';
@@ -375,22 +457,15 @@ QString differingText(const std::vector<quint16>& differing) {
         .arg(addresses.join(QLatin1String(", ")));
 }
 
-int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view) {
-    std::vector<quint16> differing;
-    std::vector<MemoryImage::WriteEntry> radio;
-    const TransferOutcome outcome = verifyRadio(link, view, config, differing, &radio);
-    if (outcome != TransferOutcome::Done) {
-        reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
-        return ExitFailed;
-    }
-    if (differing.empty()) return ExitOk;
+int reportCheck(const RadioCheck& check) {
+    if (check.outcome != TransferOutcome::Done) return ExitFailed;
+    if (check.differing.empty()) return ExitOk;
     clearProgressLine();
-    err() << "mv627-cli: " << differingText(differing) << '\n';
+    err() << "mv627-cli: " << differingText(check.differing) << '\n';
     // What the blocks mean, radio on the left.
-    const std::vector<Difference> words = compareHeld(readoutOf(radio), blocksOfWrite(config));
-    if (words.empty())
+    if (check.differences.empty())
         err() << "  in words: " << NoDifferencesText << " (only bits this tool does not edit)\n";
-    for (const Difference& d : words)
+    for (const Difference& d : check.differences)
         err() << "  " << differenceLine(d) << '\n';
     err().flush();
     return ExitFailed;
@@ -403,46 +478,40 @@ QString rewriteNote(int blocks) {
 }
 
 void printDifferences(const std::vector<Difference>& differences, const QString& csvA, const QString& csvB) {
-    QTextStream out(stdout);
     if (!csvA.isEmpty()) {
-        out << differencesCsv(differences, QStringLiteral("what"), csvA, csvB);
+        out() << differencesCsv(differences, QStringLiteral("what"), csvA, csvB);
+        out().flush();
         return;
     }
     for (const Difference& d : differences)
-        out << differenceLine(d) << '\n';
+        out() << differenceLine(d) << '\n';
+    out().flush();
 }
 
 int verifyInWords(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view,
                   const QString& csvFile) {
-    std::vector<quint16> differing;
-    std::vector<MemoryImage::WriteEntry> radio;
-    const TransferOutcome outcome = verifyRadio(link, view, config, differing, &radio);
-    if (outcome != TransferOutcome::Done) {
-        reportOutcome(outcome, prompts, view, connectionDetails(link, outcome));
-        return ExitFailed;
-    }
+    const RadioCheck check = RadioCommands::verify(link, config, prompts, view);
+    if (check.outcome != TransferOutcome::Done) return ExitFailed;
     clearProgressLine();
-    const std::vector<Difference> words = compareHeld(readoutOf(radio), blocksOfWrite(config));
-    printDifferences(words, csvFile.isEmpty() ? QString() : QStringLiteral("radio"), csvFile);
-    if (const int outside = blocksDifferingOutsideTheConfiguration(radio, config)) {
+    printDifferences(check.differences, csvFile.isEmpty() ? QString() : QStringLiteral("radio"), csvFile);
+    if (const int outside = check.blocksOutsideTheConfiguration) {
         err() << "mv627-cli: " << rewriteNote(outside) << '\n';
         err().flush();
     }
-    return words.empty() ? ExitOk : ExitFailed;
+    return check.sameInWords() ? ExitOk : ExitFailed;
 }
 
-bool readRadioKeepingBackup(const Args& a, RadioConfig& config, RadioReadout* blocks) {
-    SerialLink link(std::make_unique<SerialPortDevice>());
+RadioCommands::Backup backupOf(const Args& a) {
+    return a.noBackup ? RadioCommands::Backup::Skip : RadioCommands::Backup::Keep;
+}
+
+bool readRadioKeepingBackup(const Args& a, RadioConfig& config) {
+    SerialLink link(makePortDevice());
     StderrPrompts prompts;
     ProgressLine view;
     MainWindowState state(prompts); // what a read fills, from the tool's start configuration
     if (!preparePort(link, a.port)) return false;
-    if (ReadFromRadio(link, state, prompts, view, blocks) != TransferOutcome::Done) return false;
-    QString error;
-    // The read succeeded whatever becomes of its copy.
-    if (!a.noBackup && !ReadBackup::write(state.config(), &error))
-        err() << ReadBackup::failText(error) << '\n';
-    err().flush();
+    if (RadioCommands::read(link, state, prompts, view, backupOf(a)) != TransferOutcome::Done) return false;
     config = state.config();
     return true;
 }

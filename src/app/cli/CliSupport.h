@@ -2,6 +2,7 @@
 // What every mv627-cli command shares: its messages and progress line on standard error, the
 // parsed arguments, the port and the files it opens.
 
+#include "commands/RadioCommands.h"
 #include "link/ConfigurationDiff.h"
 #include "link/RadioTransfer.h"
 #include "link/TransferView.h"
@@ -13,12 +14,19 @@
 #include <QTextStream>
 #include <optional>
 
+#include <memory>
+
+class QIODevice;
+
 namespace mv627 {
 class LinkTrace;
+class PortDevice;
 class SerialLink;
 } // namespace mv627
 
 namespace mv627::cli {
+
+using RadioCommands::RadioCheck;
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;
@@ -27,8 +35,21 @@ inline constexpr int ExitUsage = 2;
 // The whole usage text, shown by --help and after a usage error.
 extern const char* const Usage;
 
-// Standard error, where every message and the progress line go.
+// Standard error, where every message and the progress line go; standard output, where results
+// go (both flushed at the end of every command); standard input as a device (nullptr: the
+// process's own, which a terminal may be). setStandardStreams (Cli.h) points them elsewhere.
 QTextStream& err();
+QTextStream& out();
+QIODevice* inputDevice();
+// The command line being run, as run() got it (the program's name first).
+const QStringList& commandArguments();
+// A new device for a link to open: a serial port, or what setPortDeviceMaker gave.
+std::unique_ptr<PortDevice> makePortDevice();
+
+// Every command line run starts afresh (no usage, trace or progress line of an earlier one) and
+// ends with its output flushed; endRun gives back the exit status.
+void startRun(const QStringList& argv);
+int endRun(int exitCode);
 
 // Names what is wrong with the command line in one line, shows the usage of the command given
 // (setUsageShown) and gives ExitUsage.
@@ -58,6 +79,8 @@ public:
     void setProgressValue(int value) override;
     void setProgressVisible(bool visible) override;
     void setStatusText(const QString& text) override;
+    // On a line of its own on standard error.
+    void note(const QString& text) override;
 
 private:
     void draw();
@@ -97,10 +120,11 @@ QString portDevice(const QString& port);
 // cannot be used is named rather than reported as a silent radio. false after saying why. With
 // --trace the link is traced from here on.
 bool preparePort(SerialLink& link, const QString& port);
-// The radio read as the window reads it, from the tool's start configuration, into config (and
-// its blocks into `blocks`), with a copy kept in the backups folder unless --no-backup: a copy
-// that cannot be written is said once and fails nothing. false after saying why the read failed.
-bool readRadioKeepingBackup(const Args& a, RadioConfig& config, RadioReadout* blocks = nullptr);
+// The read's backup as the command line asks: kept unless --no-backup.
+RadioCommands::Backup backupOf(const Args& a);
+// The radio on --port read as the window reads it (RadioCommands::read, backup and all), from the
+// tool's start configuration, into config. false after saying why the read failed.
+bool readRadioKeepingBackup(const Args& a, RadioConfig& config);
 // The same without a word and without the command's trace (a fleet's links run on threads of
 // their own): "" once the port is open, else what mv627-cli says about it.
 QString openPort(SerialLink& link, const QString& port);
@@ -134,8 +158,9 @@ QString outputFileProblem(const QString& path);
 QString differingText(const std::vector<quint16>& differing);
 
 // write --verify: every block written must be in the radio bit for bit. 0 when so; else 1, after
-// the blocks that differ and, under them, what they differ in words.
-int verifyAgainst(SerialLink& link, const RadioConfig& config, Prompts& prompts, ProgressLine& view);
+// the blocks that differ and, under them, what they differ in words (a failed read-back was
+// reported by the check).
+int reportCheck(const RadioCheck& check);
 
 // "a write would rewrite 3 blocks in bits this tool does not edit"
 QString rewriteNote(int blocks);

@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "link/ConfigurationDiff.h"
+#include "link/SerialLink.h"
 
 namespace mv627::cli {
 
@@ -24,12 +25,14 @@ int compareRadioWithFile(const Args& a) {
     StderrPrompts prompts;
     RadioConfig file;
     if (!openWholeFile(a.positional[0], file, prompts)) return ExitNotCompared;
-    RadioConfig held;
-    RadioReadout radio;
-    if (!readRadioKeepingBackup(a, held, &radio)) return ExitNotCompared;
-    const std::vector<Difference> differences = compareHeld(radio, blocksOfWrite(file));
-    printDifferences(differences, a.csv ? QStringLiteral("radio") : QString(), a.positional[0]);
-    return differences.empty() ? ExitOk : ExitFailed;
+    SerialLink link(makePortDevice());
+    ProgressLine view;
+    if (!preparePort(link, a.port)) return ExitNotCompared;
+    const auto differences = RadioCommands::compareWithRadio(link, file, prompts, view,
+                                                             RadioCommands::RadioSide::Left, backupOf(a));
+    if (!differences) return ExitNotCompared;
+    printDifferences(*differences, a.csv ? QStringLiteral("radio") : QString(), a.positional[0]);
+    return differences->empty() ? ExitOk : ExitFailed;
 }
 
 } // namespace

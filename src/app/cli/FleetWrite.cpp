@@ -3,13 +3,12 @@
 #include "link/ComPorts.h"
 #include "link/LinkTrace.h"
 #include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
 
 #include "files/OutputFile.h"
-#include <QCoreApplication>
+#include "model/TextRules.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -194,30 +193,25 @@ RadioResult programRadio(const RadioJob& job, int radio, const QString& port, Li
     RadioResult r;
     r.radio = radio;
     r.port = port;
-    SerialLink link(std::make_unique<SerialPortDevice>());
+    SerialLink link(makePortDevice());
     link.setTrace(trace);
     if (trace) trace->note(QStringLiteral("radio"), QStringLiteral("radio %1").arg(radio));
     if (const QString problem = openPort(link, port); !problem.isEmpty()) {
         r.kind = RadioResult::Kind::PortFailed;
         r.detail = problem;
     } else {
-        const TransferOutcome outcome = WriteToRadio(link, job.config, prompts, view);
-        r.kind = outcome == TransferOutcome::Done           ? RadioResult::Kind::Done
-                 : outcome == TransferOutcome::NoConnection ? RadioResult::Kind::NoConnection
-                                                            : RadioResult::Kind::ConnectionError;
+        RadioCommands::RadioCheck check;
+        const TransferOutcome outcome =
+            RadioCommands::write(link, job.config, prompts, view, job.verify ? &check : nullptr);
+        const TransferOutcome failed = outcome != TransferOutcome::Done ? outcome : check.outcome;
+        r.kind = failed == TransferOutcome::Done           ? RadioResult::Kind::Done
+                 : failed == TransferOutcome::NoConnection ? RadioResult::Kind::NoConnection
+                                                           : RadioResult::Kind::ConnectionError;
         r.detail = prompts.takeLast();
         if (r.ok() && job.verify) {
-            link.pause(CloneProtocol::StepDelayMs);
-            std::vector<quint16> differing;
-            const TransferOutcome checked = verifyRadio(link, view, job.config, differing);
-            if (checked != TransferOutcome::Done) {
-                reportOutcome(checked, prompts, view, connectionDetails(link, checked));
-                r.kind = checked == TransferOutcome::NoConnection ? RadioResult::Kind::NoConnection
-                                                                  : RadioResult::Kind::ConnectionError;
-                r.detail = prompts.takeLast();
-            } else if (!differing.empty()) {
+            if (!check.differing.empty()) {
                 r.kind = RadioResult::Kind::Differs;
-                r.detail = differingText(differing);
+                r.detail = differingText(check.differing);
             } else {
                 r.verified = true;
             }
@@ -247,7 +241,7 @@ public:
     bool startThread(const QString& tracePath, QString* why) {
         if (!tracePath.isEmpty()) {
             ownTrace_ = new LinkTrace(tracePath, QStringLiteral("mv627-cli ") +
-                                                     QCoreApplication::arguments().mid(1).join(QChar(' ')) +
+                                                     commandArguments().mid(1).join(QChar(' ')) +
                                                      QStringLiteral(" (port %1)").arg(port_));
             if (!ownTrace_->isOpen()) {
                 *why = QStringLiteral("cannot write the trace %1: %2").arg(tracePath, ownTrace_->errorText());
@@ -313,11 +307,6 @@ private:
 
 // --- the dealer's record ---------------------------------------------------------------------
 
-QString csvField(const QString& text) {
-    if (!text.contains(QRegularExpression(QStringLiteral("[\",\\r\\n]")))) return text;
-    return QChar('"') + QString(text).replace(QChar('"'), QStringLiteral("\"\"")) + QChar('"');
-}
-
 class FleetLog {
 public:
     static inline const QByteArray Header = "time,port,result,duration_s,verified";
@@ -359,10 +348,10 @@ public:
 
     bool add(const RadioResult& r) {
         const QDateTime at = r.finished.toOffsetFromUtc(r.finished.offsetFromUtc());
-        const QStringList fields = {at.toString(Qt::ISODate), csvField(r.port), resultWord(r.kind),
+        const QStringList fields = {at.toString(Qt::ISODate), r.port, resultWord(r.kind),
                                     QString::number(double(r.ms) / 1000.0, 'f', 1),
                                     r.verified ? QStringLiteral("yes") : QStringLiteral("no")};
-        return append(fields.join(QChar(',')).toUtf8() + "\r\n");
+        return append(csvLineText(fields).toUtf8());
     }
     QString errorText() const { return file_.errorString(); }
 
@@ -433,7 +422,6 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
     std::vector<int> radioOf;
     for (std::size_t i = 0; i < stations.size(); ++i)
         radioOf.push_back(nextRadio++);
-    QTextStream out(stdout);
     bool logFailed = false;
     // What a second signal leaves: the radios still being written, logged as interrupted.
     std::mutex recordLock;
@@ -467,8 +455,8 @@ int fleetWrite(const Args& a, const RadioConfig& config) {
             const std::lock_guard<std::mutex> lock(recordLock);
             unfinished[i] = false;
             last[i] = std::move(result);
-            out << resultLine(last[i]) << '\n';
-            out.flush();
+            out() << resultLine(last[i]) << '\n';
+            out().flush();
             if (commandTrace && stations.size() > 1)
                 commandTrace->note(QStringLiteral("radio"), resultLine(last[i]));
             if (log.isOpen() && !log.add(last[i]) && !logFailed) {

@@ -21,7 +21,7 @@ int portsCommand(const Args& a) {
         reports.push_back(probePort(link, com));
     link.close();
     std::stable_partition(reports.begin(), reports.end(), [](const PortReport& r) { return r.present; });
-    QTextStream out(stdout);
+    QTextStream& out = cli::out();
     for (const PortReport& report : reports)
         out << portReportText(report) << '\n';
     return ExitOk;

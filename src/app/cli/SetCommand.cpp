@@ -61,7 +61,7 @@ int setCommand(const Args& a) {
         err() << TransceiverFile::saveFailText(target, error) << '\n' << NothingChanged << '\n';
         return ExitFailed;
     }
-    QTextStream out(stdout);
+    QTextStream& out = cli::out();
     for (const QString& line : result.changes)
         out << line << '\n';
     if (!changed) out << "No change.\n";

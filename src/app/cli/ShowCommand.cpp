@@ -17,7 +17,7 @@ QString jsonString(const QString& text) {
 }
 
 void print(const RadioConfig& config, bool json) {
-    QTextStream out(stdout);
+    QTextStream& out = cli::out();
     out.setEncoding(QStringConverter::Utf8);
     const std::vector<FieldValue> items = configurationInWords(config);
     if (json) {

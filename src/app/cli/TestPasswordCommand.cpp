@@ -14,8 +14,12 @@ namespace {
 constexpr qsizetype MaxPasswordBytes = 1024;
 
 // The line typed, or nullopt for one longer than MaxPasswordBytes.
+bool fromTerminal() {
+    return !inputDevice() && isatty(STDIN_FILENO);
+}
+
 std::optional<QString> readSecret(const QString& prompt) {
-    const bool tty = isatty(STDIN_FILENO);
+    const bool tty = fromTerminal();
     termios old{};
     if (tty) {
         err() << prompt;
@@ -26,11 +30,13 @@ std::optional<QString> readSecret(const QString& prompt) {
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
     // Bounded: a password is a line a person types, not whatever a pipe delivers.
-    QFile in;
+    QFile standardInput;
+    QIODevice* in = inputDevice();
+    if (!in && standardInput.open(stdin, QIODevice::ReadOnly)) in = &standardInput;
     std::optional<QString> line;
-    if (in.open(stdin, QIODevice::ReadOnly)) {
-        QByteArray bytes = in.readLine(MaxPasswordBytes + 2);
-        const bool ended = bytes.endsWith('\n') || in.atEnd();
+    if (in) {
+        QByteArray bytes = in->readLine(MaxPasswordBytes + 2);
+        const bool ended = bytes.endsWith('\n') || in->atEnd();
         if (bytes.endsWith('\n')) bytes.chop(1);
         if (bytes.endsWith('\r')) bytes.chop(1);
         if (ended && bytes.size() <= MaxPasswordBytes) line = QString::fromUtf8(bytes);
@@ -57,7 +63,7 @@ int setTestPasswordCommand(const Args& a) {
         err() << "mv627-cli: the password is longer than " << MaxPasswordBytes << " bytes; nothing changed\n";
         return ExitFailed;
     }
-    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Again: ")) != password) {
+    if (fromTerminal() && readSecret(QStringLiteral("Again: ")) != password) {
         err() << "mv627-cli: the two passwords differ; nothing changed\n";
         return ExitFailed;
     }

@@ -1,19 +1,14 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "FleetWrite.h"
-#include "files/TransceiverFile.h"
-#include "link/Clock.h"
 #include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
 
-#include <memory>
 #include <unistd.h>
 
 namespace mv627::cli {
 
 int writeCommand(const Args& a) {
     if (a.positional.size() != 1) return usageError(QStringLiteral("write needs one FILE.tlv"));
-    SerialLink link(std::make_unique<SerialPortDevice>());
     StderrPrompts prompts;
     ProgressLine view;
     RadioConfig config;
@@ -27,14 +22,13 @@ int writeCommand(const Args& a) {
         static const char note[] = "\nmv627-cli: the radio was left half-written\n";
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, note, sizeof note - 1);
     });
+    SerialLink link(makePortDevice());
     if (!preparePort(link, a.port)) return ExitFailed;
     WriteSignals::setRunning(true);
-    const TransferOutcome outcome = WriteToRadio(link, config, prompts, view);
-    int status = exitFor(outcome);
-    if (outcome == TransferOutcome::Done && a.verify) {
-        link.pause(CloneProtocol::StepDelayMs);
-        status = verifyAgainst(link, config, prompts, view);
-    }
+    RadioCheck check;
+    const TransferOutcome outcome =
+        RadioCommands::write(link, config, prompts, view, a.verify ? &check : nullptr);
+    const int status = outcome == TransferOutcome::Done && a.verify ? reportCheck(check) : exitFor(outcome);
     WriteSignals::setRunning(false);
     // The radio is written to the end, but the command was stopped.
     return WriteSignals::received() ? 128 + WriteSignals::received() : status;
@@ -42,11 +36,11 @@ int writeCommand(const Args& a) {
 
 int verifyCommand(const Args& a) {
     if (a.positional.size() != 1) return usageError(QStringLiteral("verify needs one FILE.tlv"));
-    SerialLink link(std::make_unique<SerialPortDevice>());
     StderrPrompts prompts;
     ProgressLine view;
     RadioConfig config;
     if (!openWholeFile(a.positional[0], config, prompts, RadioUntouched)) return ExitFailed;
+    SerialLink link(makePortDevice());
     if (!preparePort(link, a.port)) return ExitFailed;
     return verifyInWords(link, config, prompts, view, a.csv ? a.positional[0] : QString());
 }
