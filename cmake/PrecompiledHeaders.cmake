@@ -43,7 +43,7 @@ else()
 endif()
 mv627_share_pch(mv627core ${mv627_pch_core} REUSED_BY ${core_group})
 # The command line and the report: the core's and Qt Gui.
-mv627_share_pch(mv627report ${mv627_pch_core} REUSED_BY mv627-cli)
+mv627_share_pch(mv627report ${mv627_pch_core} REUSED_BY mv627cli mv627-cli)
 # The windows: Qt Widgets and PrintSupport besides.
 mv627_share_pch(mv627gui ${mv627_pch_widgets} REUSED_BY mv627 mv627-soak)
 # The tests: every program of tests/ with its common part and Qt Test.
