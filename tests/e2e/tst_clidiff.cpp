@@ -1,8 +1,10 @@
-// mv627-cli diff and verify in a dealer's words: two files compared, and the simulated radio on a
-// pseudo-terminal compared with a file, by verify and by diff --port.
+// mv627-cli diff and verify in a dealer's words: two files compared, and the simulated radio
+// compared with a file, by verify and by diff --port (in-process, on the virtual clock).
 
 #include "ChannelFixture.h"
+#include "CliInProcess.h"
 #include "Executables.h"
+#include "app/AppIdentity.h"
 #include "files/TransceiverFile.h"
 
 #include <QDir>
@@ -14,10 +16,7 @@ using namespace mv627;
 
 namespace {
 
-using test::executable;
 using test::Run;
-
-using Radio = test::SimulatedRadio;
 
 // What the dealer programmed, and the file of a changed copy.
 RadioConfig programmed() {
@@ -52,6 +51,10 @@ class CliDiffTest : public QObject {
 
 private slots:
     void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The backups folder as mv627-cli finds it, here in the test's own folder.
+        nameApplication();
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
         QVERIFY(TransceiverFile::write(path("a.tlv"), programmed()));
         QVERIFY(TransceiverFile::write(path("b.tlv"), changed()));
         RadioConfig sameBlocks = programmed();
@@ -123,11 +126,12 @@ private slots:
     // A radio read a moment ago holds its file: its blocks differ from a write's only where the
     // tool does not edit, which verify only mentions.
     void aRadioHoldsTheFileReadFromIt() {
-        Radio radio;
-        QVERIFY(!radio.device.isEmpty());
+        test::InProcessCli radio;
         const QString read = path(QStringLiteral("read.tlv"));
-        QCOMPARE(cli({QStringLiteral("read"), QStringLiteral("--port"), radio.device, read}).exitCode, 0);
-        Run r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, read});
+        QCOMPARE(radio.run({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1"), read})
+                     .exitCode,
+                 0);
+        Run r = radio.run({QStringLiteral("verify"), QStringLiteral("--port"), QStringLiteral("COM1"), read});
         QCOMPARE(r.out, QString());
         QVERIFY2(QRegularExpression(
                      QStringLiteral("^mv627-cli: a write would rewrite [1-9][0-9]* blocks? in bits this tool "
@@ -141,35 +145,34 @@ private slots:
     // What the radio holds against a changed file, radio on the left, by verify and by diff --port
     // (a read, with its backup).
     void theRadioAgainstAFile() {
-        Radio radio;
-        QVERIFY(!radio.device.isEmpty());
-        QCOMPARE(
-            cli({QStringLiteral("write"), QStringLiteral("--port"), radio.device, path("a.tlv")}).exitCode,
-            0);
+        test::InProcessCli radio;
+        const QString port = QStringLiteral("COM1");
+        QCOMPARE(radio.run({QStringLiteral("write"), QStringLiteral("--port"), port, path("a.tlv")}).exitCode,
+                 0);
 
-        Run r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, path("a.tlv")});
+        Run r = radio.run({QStringLiteral("verify"), QStringLiteral("--port"), port, path("a.tlv")});
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
 
-        r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, path("b.tlv")});
+        r = radio.run({QStringLiteral("verify"), QStringLiteral("--port"), port, path("b.tlv")});
         QCOMPARE(r.out, ChangedLines);
         QCOMPARE(r.exitCode, 1);
 
-        r = cli({QStringLiteral("verify"), QStringLiteral("--csv"), QStringLiteral("--port"), radio.device,
-                 path("b.tlv")});
+        r = radio.run({QStringLiteral("verify"), QStringLiteral("--csv"), QStringLiteral("--port"), port,
+                       path("b.tlv")});
         QVERIFY2(
             r.out.startsWith(QStringLiteral("what,radio,%1\r\nSquelch Level,5,3\r\n").arg(path("b.tlv"))),
             qPrintable(r.out));
 
         const int before = backups();
-        r = cli({QStringLiteral("diff"), QStringLiteral("--port"), radio.device, path("b.tlv")});
+        r = radio.run({QStringLiteral("diff"), QStringLiteral("--port"), port, path("b.tlv")});
         QCOMPARE(r.out, ChangedLines);
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(backups(), before + 1);
 
-        r = cli({QStringLiteral("diff"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
-                 radio.device, path("same.tlv")});
+        r = radio.run({QStringLiteral("diff"), QStringLiteral("--no-backup"), QStringLiteral("--port"), port,
+                       path("same.tlv")});
         QCOMPARE(r.out, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(backups(), before + 1);
@@ -178,10 +181,12 @@ private slots:
     // A write whose read-back finds a block stored wrongly names the block, and under it what the
     // radio now holds otherwise, radio on the left.
     void writeVerifySaysTheBlockInWords() {
-        Radio radio({QStringLiteral("--corrupt-at"), QStringLiteral("0x10")}); // CH01's frequencies
-        QVERIFY(!radio.device.isEmpty());
-        const Run r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
-                           radio.device, path("a.tlv")});
+        test::InProcessCli radio;
+        sim::Faults faults;
+        faults.corruptAt = 0x10; // CH01's frequencies
+        radio.radio().setFaults(faults);
+        const Run r = radio.run({QStringLiteral("write"), QStringLiteral("--verify"),
+                                 QStringLiteral("--port"), QStringLiteral("COM1"), path("a.tlv")});
         QCOMPARE(r.err,
                  QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: 0x0010\n"
                                 "  CH01: empty -> RX(MHz) 400.12500, TX(MHz) 400.12500, RX CTCSS OFF, "

@@ -1,7 +1,11 @@
-// mv627-cli against the simulated radio on a pseudo-terminal: the backup of a read, the checks a
-// read makes before it talks to the radio, and the comparison after a write.
+// mv627-cli's radio commands: the backup of a read, the checks a read makes before it talks to
+// the radio, and the comparison after a write, in-process against the simulated radio on the
+// virtual clock; `ports` through the real program. (The same commands through pseudo-terminals in
+// real time: e2e_latecable, e2e_fleet.)
 
+#include "CliInProcess.h"
 #include "Executables.h"
+#include "app/AppIdentity.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 
@@ -39,20 +43,26 @@ class CliRadioTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The backups folder as mv627-cli finds it, here in the test's own folder.
+        nameApplication();
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    }
+
     // The backup is the saved read, byte for byte; --no-backup keeps none.
     void readKeepsABackup() {
-        Radio radio;
-        QVERIFY(!radio.device.isEmpty());
+        test::InProcessCli radio;
         const QString out = path(QStringLiteral("read.tlv"));
-        Run r = cli({QStringLiteral("read"), QStringLiteral("--port=") + radio.device, out});
+        Run r = radio.run({QStringLiteral("read"), QStringLiteral("--port=COM1"), out});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QStringList kept = QDir(backups()).entryList(QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(readAll(QDir(backups()).filePath(kept[0])), readAll(out));
 
-        r = cli({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
-                 radio.device, out});
+        r = radio.run({QStringLiteral("read"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                       QStringLiteral("COM1"), out});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QDir(backups()).entryList(QDir::Files), kept);
     }
@@ -91,23 +101,23 @@ private slots:
         QFETCH(int, corrupt);
         const QString file = path(QStringLiteral("whole.tlv"));
         QVERIFY(TransceiverFile::write(file, RadioConfig()));
-        QStringList faults;
-        if (corrupt >= 0) faults << QStringLiteral("--corrupt-at") << QString::number(corrupt);
-        Radio radio(faults);
-        QVERIFY(!radio.device.isEmpty());
+        test::InProcessCli radio;
+        sim::Faults faults;
+        if (corrupt >= 0) faults.corruptAt = corrupt;
+        radio.radio().setFaults(faults);
         const QString block =
             QStringLiteral("0x%1").arg(corrupt, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
         const QString differs =
             QStringLiteral("mv627-cli: the radio differs from the file in 1 of 73 blocks: %1\n"
                            "  in words: No differences (only bits this tool does not edit)\n")
                 .arg(block);
-        Run r = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.device, file,
-                     QStringLiteral("--verify")});
+        Run r = radio.run({QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("COM1"), file,
+                           QStringLiteral("--verify")});
         QCOMPARE(r.err, corrupt < 0 ? QString() : differs);
         QCOMPARE(r.exitCode, corrupt < 0 ? 0 : 1);
         if (corrupt < 0) return;
         // The radio keeps the wrong block.
-        r = cli({QStringLiteral("verify"), QStringLiteral("--port"), radio.device, file});
+        r = radio.run({QStringLiteral("verify"), QStringLiteral("--port"), QStringLiteral("COM1"), file});
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err, QStringLiteral(
                             "mv627-cli: a write would rewrite 1 block in bits this tool does not edit\n"));

@@ -1,7 +1,10 @@
 // Fleet writes through the real executables: mv627-cli writing several simulated radios on
 // pseudo-terminals at once, one after the other with --repeat, with a CSV record and a trace per
-// port.
+// port. (These stay in real time: a fleet's ports run on threads of their own, --repeat waits on
+// the process's own standard input, and a signal ends a process. What one radio on one port
+// does is on the virtual clock, in-process.)
 
+#include "CliInProcess.h"
 #include "Executables.h"
 #include "Pty.h"
 #include "ScriptedPrompts.h"
@@ -70,14 +73,15 @@ class FleetTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        Radio radio(path(QStringLiteral("first.bin")), {QStringLiteral("--quiet")});
         tlv = path(QStringLiteral("fleet.tlv"));
-        QProcess read;
-        read.start(executable(QStringLiteral("mv627-cli")),
-                   {QStringLiteral("read"), QStringLiteral("--port"), radio.device, tlv});
-        QVERIFY(read.waitForFinished(60000));
-        QCOMPARE(read.exitCode(), 0);
-        radio.stop();
+        {
+            test::InProcessCli radio; // the sample radio's memory
+            QCOMPARE(radio
+                         .run({QStringLiteral("read"), QStringLiteral("--no-backup"),
+                               QStringLiteral("--port"), QStringLiteral("COM1"), tlv})
+                         .exitCode,
+                     0);
+        }
         test::ScriptedPrompts prompts;
         MainWindowState state(prompts);
         QVERIFY(TransceiverFile::open(tlv, state));
@@ -146,13 +150,16 @@ private slots:
         QVERIFY(mainTrace.open(QIODevice::ReadOnly));
         QVERIFY(mainTrace.readAll().contains("exit status 1"));
 
-        // The log is appended to, with no second header.
-        QProcess again;
-        again.start(executable(QStringLiteral("mv627-cli")),
-                    {QStringLiteral("write"), QStringLiteral("--port"), none.device, QStringLiteral("--log"),
-                     log, tlv});
-        QVERIFY(again.waitForFinished(60000));
-        QCOMPARE(again.exitCode(), 1);
+        // The log is appended to, with no second header (the radio that never answers, again).
+        test::InProcessCli silent;
+        sim::Faults never;
+        never.silentFrom = 0;
+        silent.radio().setFaults(never);
+        QCOMPARE(silent
+                     .run({QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("COM1"),
+                           QStringLiteral("--log"), log, tlv})
+                     .exitCode,
+                 1);
         csv.close();
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(lines(csv.readAll()).filter(QStringLiteral("time,port")).size(), 1);
