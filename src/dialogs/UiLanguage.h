@@ -34,4 +34,13 @@ QString languageChoiceName(LanguageChoice choice);
 QString uiLanguage();
 void setUiLanguage(const QString& language);
 
+// Where the tool's translations (mv627_de.qm, ...) are: beside the program in a build, in the data
+// folder when installed.
+QString translationsFolder();
+
+// Installs Qt's own translations (buttons, file dialog) and then the tool's for the language, and
+// makes it the language in use. English installs none. false when the tool's own translation is
+// missing: the window and Qt's own texts then stay English.
+bool installTranslators(const QString& language, const QString& folder = translationsFolder());
+
 } // namespace mv627

@@ -4,6 +4,7 @@
 // screens it is meant for, shrinking no further than its captions allow.
 
 #include "ScriptedPrompts.h"
+#include "TestTranslation.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PortSetupDialog.h"
 #include "dialogs/SplashScreen.h"
@@ -142,7 +143,10 @@ class WindowFitTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { desktopFont_ = QApplication::font(); }
+    void initTestCase() {
+        QVERIFY(test::installTestTranslation());
+        desktopFont_ = QApplication::font();
+    }
     void init() {
         link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>());
         link_->setPortSettingPath(dir_.filePath(QStringLiteral("Talvo.dat")));
