@@ -141,6 +141,8 @@ private:
     void returnToList();
     std::array<std::pair<QComboBox*, EditorBox>, 4> editorBoxes() const;
 
+    static constexpr int ListRows = 16; // the channel list's rows, whichever set it shows
+
     // Every control's place in twips, and the scale they are drawn at.
     TwipLayout places_;
     double pixelsPerTwip_ = 0;

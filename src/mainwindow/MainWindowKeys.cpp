@@ -1,5 +1,6 @@
-// Where the keys act: the editing keys inside the editor's boxes, the channel commands' keys in
-// the list, and the focus that every command and dialog gives back.
+// Where the keys act: the keys and clicks that pick a row in the list, what a key types into a box
+// or a picker, the editing keys inside the editor's boxes, the channel commands' keys in the list,
+// and the focus that every command and dialog gives back.
 
 #include "MainWindow.h"
 
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
 
@@ -53,6 +56,33 @@ protected:
 private:
     QComboBox* box_;
 };
+
+// The character a key types, as a key filter sees it; 0 for keys that type nothing (arrows,
+// Delete, Home, ...) and for Tab, which moves the focus.
+int typedCharacter(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return 0;
+    const QString t = e->text();
+    if (!t.isEmpty()) return t[0].unicode() == 0x7f ? 0 : t[0].unicode();
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    return 0;
+}
+
+// Keys that move the list's current row.
+bool movesCurrentRow(const QKeyEvent* e) {
+    if (e->modifiers() & Qt::AltModifier) return false;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -136,6 +166,80 @@ void MainWindow::restoreFocus() {
     if (!target || !target->isVisible() || !target->isEnabled() || !(target->focusPolicy() & Qt::TabFocus))
         target = channelList_;
     if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::listEventFiltered(QObject* watched, QEvent* event) {
+    // The list takes the focus at start-up and back after commands without picking a row for the
+    // editor (it opens on a pick); Tab into the list picks its first row, the arrows any row.
+    if (watched == channelList_ && event->type() == QEvent::FocusIn && state_.selectedRow() == 0) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::MouseFocusReason) {
+            channelList_->viewport()->update();
+            return true;
+        }
+    }
+    int target = 0; // the row a click or key would pick; -1 for a key that may move anywhere
+    if (watched == channelList_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        if (QTreeWidgetItem* item =
+                channelList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            target = channelList_->indexOfTopLevelItem(item) + 1;
+    } else if (watched == channelList_ && event->type() == QEvent::KeyPress &&
+               movesCurrentRow(static_cast<QKeyEvent*>(event))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool atTop = state_.selectedRow() == 1, atEnd = state_.selectedRow() == ChannelCount;
+        const bool stays = ((key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_PageUp) && atTop) ||
+                           ((key == Qt::Key_Down || key == Qt::Key_End || key == Qt::Key_PageDown) && atEnd);
+        target = stays ? 0 : -1;
+    }
+    if (target == 0 || target == state_.selectedRow()) return false;
+    // Typing is never dropped without a word: store it, drop it, or stay on the row.
+    return !state_.settleEditor(prompts_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (listKeyRefused(watched, event)) return true;
+    if (watched == channelList_ || watched == channelList_->viewport())
+        return listEventFiltered(watched, event) || QMainWindow::eventFilter(watched, event);
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (!box && watched->parent()) box = qobject_cast<QComboBox*>(watched->parent());
+    if (!box) return QMainWindow::eventFilter(watched, event);
+    const auto boxes = editorBoxes();
+    const auto editor =
+        std::find_if(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first == box; });
+    const bool inEditorBox = editor != boxes.end();
+    // Inside an editor box the standard editing keys act on the text, as everywhere else, and
+    // never reach the menu's Undo and Redo. Every other Ctrl key is discarded by the boxes anyway,
+    // so the menu's shortcuts work from inside them (Ctrl+X is Exit, Ctrl+A Save As, outside the
+    // boxes' own editing keys).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (inEditorBox && isEditingKey(key)) {
+            event->accept();
+            return true;
+        }
+        if (key->modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    if (inEditorBox && isEditingKey(static_cast<QKeyEvent*>(event)))
+        return editingKeyInBox(box, editor->second, static_cast<QKeyEvent*>(event));
+    const int key = typedCharacter(static_cast<QKeyEvent*>(event));
+    if (!box || key == 0) return false;
+    for (const auto& [editorBox, which] : boxes) {
+        if (box != editorBox) continue;
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
+            okButton_->click(); // Enter in a box stores the channel, as OK does
+            return true;
+        }
+        return filterEditorKey(key, box->lineEdit()->text(), limitOf(which),
+                               box->lineEdit()->hasSelectedText()) == 0;
+    }
+    return true; // a picker
 }
 
 } // namespace mv627
