@@ -89,15 +89,15 @@ void saveLanguageChoice(LanguageChoice choice) {
 QString languageChoiceName(LanguageChoice choice) {
     switch (choice) {
     case LanguageChoice::English:
-        return QStringLiteral("English");
+        return QStringLiteral("&English");
     case LanguageChoice::German:
-        return QStringLiteral("Deutsch");
+        return QStringLiteral("&Deutsch");
     case LanguageChoice::SimplifiedChinese:
-        return QStringLiteral("简体中文");
+        return QStringLiteral("简体中文(&C)");
     case LanguageChoice::System:
         break;
     }
-    return QCoreApplication::translate("mv627::UiLanguage", "System",
+    return QCoreApplication::translate("mv627::UiLanguage", "&System",
                                        "language choice: whatever language the desktop uses");
 }
 

@@ -25,8 +25,8 @@ QString uiLanguageFor(LanguageChoice choice);
 LanguageChoice savedLanguageChoice();
 void saveLanguageChoice(LanguageChoice choice);
 
-// The choice's name in its own language, as the menu shows it whatever language is in use (System
-// in the language in use).
+// The choice's name in its own language with its keyboard letter, as the menu shows it whatever
+// language is in use ("&Deutsch"; System in the language in use).
 QString languageChoiceName(LanguageChoice choice);
 
 // The language the window is shown in: the one start-up installed (setUiLanguage), else the one the
