@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Time-Out Timer：</source>
-        <translation>Sendezeitbegrenzung：</translation>
+        <translation>Sendezeitbegrenzung:</translation>
     </message>
     <message>
         <source>Monitor Key：</source>
-        <translation>Monitortaste：</translation>
+        <translation>Monitortaste:</translation>
     </message>
     <message>
         <source>Scan Methods:</source>
@@ -446,6 +446,26 @@
         <source>The new language is used from the next start of the tool.</source>
         <translation>Die neue Sprache gilt ab dem nächsten Start des Programms.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Message</name>
@@ -704,6 +724,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Carrier Operated Scanning</source>
+        <translation>Trägergesteuerter Suchlauf</translation>
+    </message>
 </context>
 <context>
     <name>mv627::PortSetupDialog</name>
@@ -787,7 +811,7 @@ Zugriff verweigert: Ihr Benutzer muss Mitglied der Gruppe „%2“ sein, der die
     </message>
     <message>
         <source>Beep：</source>
-        <translation>Tastenton：</translation>
+        <translation>Tastenton:</translation>
     </message>
     <message>
         <source>Scan Setup:</source>

@@ -446,6 +446,26 @@
         <source>The new language is used from the next start of the tool.</source>
         <translation>新语言将在下次启动程序时生效。</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Message</name>
@@ -703,6 +723,10 @@ Do you want to save the changes?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Carrier Operated Scanning</source>
+        <translation>载波扫描</translation>
     </message>
 </context>
 <context>

@@ -228,13 +228,13 @@ void MainWindow::buildLayout() {
         const char* caption;
         const char* key;
         QAction* action;
-    } buttons[] = {{"New", "A1", newAction_},
-                   {"Open", "A2", openAction_},
-                   {"Save", "A3", saveAction_},
-                   {"Read", "A4", readAction_},
-                   {"Write", "A5", writeAction_}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("mv627::MainWindow", "New"), "A1", newAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Open"), "A2", openAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Save"), "A3", saveAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Read"), "A4", readAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Write"), "A5", writeAction_}};
     for (const auto& b : buttons) {
-        QAction* a = toolBar_->addAction(toolbarIcon(QLatin1String(b.key)), QLatin1String(b.caption));
+        QAction* a = toolBar_->addAction(toolbarIcon(QLatin1String(b.key)), tr(b.caption));
         a->setObjectName(QLatin1String(b.key));
         a->setData(QLatin1String(b.key));
         connect(a, &QAction::triggered, b.action, &QAction::trigger);

@@ -3,7 +3,12 @@
 // every text translated into German and Chinese, no placeholder or keyboard letter lost.
 
 #include "TsFile.h"
+#include "WindowWithoutRadio.h"
 #include "dialogs/UiLanguage.h"
+#include "model/Tables.h"
+
+#include <QComboBox>
+#include <QMenuBar>
 
 #include <QSettings>
 #include <QTranslator>
@@ -193,6 +198,25 @@ private slots:
         QCOMPARE(uiLanguage(), language);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
+    // The window speaks German, but a pick stores the English value the files and the command
+    // line hold, and a stored value shows translated.
+    void pickerShowsTheTranslationAndStoresTheValue() {
+        QVERIFY(installTranslators(QStringLiteral("de"), translations()));
+        test::WindowWithoutRadio w;
+        QCOMPARE(w.form.menuBar()->actions().at(0)->text(), QStringLiteral("Datei(&F)"));
+        auto* scanMethod = w.form.findChild<QComboBox*>(QStringLiteral("Combo5"));
+        QVERIFY(scanMethod);
+        const int time = scanMethod->findData(Options::TimeOperatedScan);
+        QVERIFY(time >= 0);
+        QCOMPARE(scanMethod->itemText(time), QStringLiteral("Zeitgesteuerter Suchlauf"));
+        w.form.state().setChannelScan(1);
+        emit scanMethod->activated(time);
+        QCOMPARE(w.form.state().config().scanMethod, QStringLiteral("Time Operated Scanning"));
+        w.form.state().setPlainSetting(&RadioConfig::scanMethod, Options::CarrierOperatedScan);
+        QCOMPARE(scanMethod->currentText(), QStringLiteral("Trägergesteuerter Suchlauf"));
+        QCOMPARE(w.form.state().config().scanMethod, QStringLiteral("Carrier Operated Scaning"));
+    }
+
     void unknownLanguageIsEnglish() {
         QVERIFY(installTranslators(QStringLiteral("fr"), translations()));
         QCOMPARE(uiLanguage(), QStringLiteral("en"));
