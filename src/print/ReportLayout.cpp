@@ -33,6 +33,13 @@ QString option(const QString& text) {
     return translated(TextContext::Option, text);
 }
 
+// A flag's cell ("Yes", "No " with its blank) in words of the language in use.
+QString flagCell(const QString& cell) {
+    const QString word = cell.trimmed();
+    const QString shown = option(word);
+    return shown == word ? cell : shown;
+}
+
 QString onOff(int flag) {
     return flag ? report(QT_TRANSLATE_NOOP("mv627::Report", "True"))
                 : report(QT_TRANSLATE_NOOP("mv627::Report", "False"));
@@ -101,8 +108,8 @@ QList<ReportLine> reportLayout(const RadioConfig& c, const QStringList& chlTexts
                                 textInForm(r.txFreq(), NumberForm::F000_00000),
                                 shownText(r.rxTone()),
                                 shownText(r.txTone()),
-                                option(shownText(r.busyLock())),
-                                option(shownText(r.shift()))};
+                                flagCell(shownText(r.busyLock())),
+                                flagCell(shownText(r.shift()))};
         const double y = b + 130 + 20 * k;
         for (int col = 0; col < cells.size(); ++col)
             body(BodyX + ColumnStep * col, y, cells[col]);
