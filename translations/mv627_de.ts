@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Move dow&amp;n</source>
-        <translation>Nach &amp;unten</translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Port(&amp;V)</source>

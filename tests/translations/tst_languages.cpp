@@ -217,6 +217,32 @@ private slots:
         QCOMPARE(w.form.state().config().scanMethod, QStringLiteral("Carrier Operated Scaning"));
     }
 
+    // Each menu's items keep a keyboard letter of their own in every language, and the menu bar
+    // keeps the letters the window's captions leave to it.
+    void menuLettersInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+    void menuLettersInEveryLanguage() {
+        QFETCH(QString, language);
+        QVERIFY(installTranslators(language, translations()));
+        test::WindowWithoutRadio w;
+        QString bar;
+        for (QAction* top : w.form.menuBar()->actions()) {
+            bar += QKeySequence::mnemonic(top->text()).toString();
+            QSet<QString> letters;
+            for (QAction* a : top->menu()->actions()) {
+                if (a->isSeparator()) continue;
+                const QString letter = QKeySequence::mnemonic(a->text()).toString();
+                QVERIFY2(!letter.isEmpty(), qPrintable(a->text()));
+                QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+                letters.insert(letter);
+            }
+        }
+        QCOMPARE(bar, QStringLiteral("Alt+FAlt+EAlt+VAlt+H"));
+    }
+
     void unknownLanguageIsEnglish() {
         QVERIFY(installTranslators(QStringLiteral("fr"), translations()));
         QCOMPARE(uiLanguage(), QStringLiteral("en"));
