@@ -1,6 +1,7 @@
 #include "app/AppIdentity.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SplashScreen.h"
+#include "dialogs/UiLanguage.h"
 #include "dialogs/WindowLook.h"
 #include "files/PortSettingFile.h"
 #include "files/TestCredentials.h"
@@ -44,7 +45,8 @@ int answerOnTerminal(int argc, char** argv, bool version) {
     out << "mv627 " << QCoreApplication::applicationVersion() << '\n'
         << "help file:             " << mv627::HelpWindow::helpFilePath() << '\n'
         << "test-mode credentials: " << mv627::defaultTestSettingsPath() << '\n'
-        << "port setting:          " << mv627::PortSettingFile::defaultPath() << '\n';
+        << "port setting:          " << mv627::PortSettingFile::defaultPath() << '\n'
+        << "translations:          " << mv627::translationsFolder() << '\n';
     return 0;
 }
 
@@ -58,6 +60,11 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     mv627::nameApplication();
+    // The Language menu's choice, or the desktop's language; the command line stays English.
+    const QString language = mv627::uiLanguageFor(mv627::savedLanguageChoice());
+    if (!mv627::installTranslators(language))
+        QTextStream(stderr) << "mv627: no translation found for " << language << " ("
+                            << mv627::translationsFolder() << "), the window stays English\n";
     QApplication::setWindowIcon(mv627::toolIcon()); // message boxes and file dialogs too
 
     // What Qt left of the command line: at most one file to open.

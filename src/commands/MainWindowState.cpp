@@ -2,6 +2,7 @@
 
 #include "model/ConfigurationFields.h"
 #include "model/TextRules.h"
+#include "model/Translatable.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -339,8 +340,9 @@ bool MainWindowState::editorHoldsUnstoredChanges() const {
 
 bool MainWindowState::settleEditor(Prompts& prompts) {
     if (!editorHoldsUnstoredChanges()) return true;
-    switch (prompts.message(UnstoredEditQuestion.arg(rowName(selectedRow_)), MessageTitle::Confirm,
-                            Prompts::Icon::Warning, Prompts::Buttons::StoreDiscardCancel)) {
+    switch (prompts.message(translated(TextContext::Message, UnstoredEditQuestion).arg(rowName(selectedRow_)),
+                            MessageTitle::Confirm, Prompts::Icon::Warning,
+                            Prompts::Buttons::StoreDiscardCancel)) {
     case Prompts::Answer::Store:
         pressOk();
         return true;

@@ -118,8 +118,9 @@ public:
     // --- typing that OK has not stored -----------------------------------------------------
     // True while the open editor holds texts or ticks that differ from what its record shows.
     bool editorHoldsUnstoredChanges() const;
-    inline static const QString UnstoredEditQuestion = QStringLiteral(
-        "The channel editor holds changes to %1 that are not stored.\nStore them, as OK does?");
+    inline static const QString UnstoredEditQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+        "mv627::Message",
+        "The channel editor holds changes to %1 that are not stored.\nStore them, as OK does?"));
     // Before another row is picked: asks whether to store (OK), drop or keep editing (Cancel).
     // true when the other row may be picked.
     bool settleEditor(Prompts& prompts);

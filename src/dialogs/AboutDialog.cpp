@@ -25,7 +25,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About MV-627  Programming Software"));
+    setWindowTitle(tr("About MV-627  Programming Software"));
     setWindowIcon(toolIcon());
 
     TwipLayout places;
@@ -35,14 +35,14 @@ AboutDialog::AboutDialog(QWidget* parent)
         return l;
     };
     QLabel* logo = label(QString(), Logo, "picIcon");
-    label(ProductTexts::Title, Title, "lblTitle");
-    label(ProductTexts::Version, Version, "lblVersion");
-    label(QStringLiteral("Issue Date:Nov 2006"), IssueDate, "lblIssueDate");
+    label(ProductTexts::shown(ProductTexts::Title), Title, "lblTitle");
+    label(ProductTexts::shown(ProductTexts::Version), Version, "lblVersion");
+    label(tr("Issue Date:Nov 2006"), IssueDate, "lblIssueDate");
     label(ProductTexts::Maker, Maker1, "lblMaker1");
-    label(QStringLiteral("Two-way radio programming"), Maker2, "lblMaker2");
-    label(QStringLiteral("Copyright (C) 2006 Talvo"), Maker3, "lblMaker3");
+    label(tr("Two-way radio programming"), Maker2, "lblMaker2");
+    label(tr("Copyright (C) 2006 Talvo"), Maker3, "lblMaker3");
 
-    okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
+    okButton_ = places.place(new QPushButton(tr("OK"), this), OkButton);
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -130,8 +130,16 @@ void renewAccessible(QWidget* w) {
 
 QString withKeyboardLetter(const QString& caption, QChar letter) {
     const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
-    // The menus' own form, "File(&F)", for a letter the words lack.
-    if (at < 0) return caption + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
+    // The menus' own form, "File(&F)", for a letter the words lack; before a closing colon, as a
+    // translated caption writes it ("机型(&M):").
+    if (at < 0) {
+        qsizetype end = caption.size();
+        while (end > 0 && caption[end - 1] == QLatin1Char(' '))
+            --end;
+        if (end > 0 && (caption[end - 1] == QLatin1Char(':') || caption[end - 1] == QChar(0xFF1A))) --end;
+        return caption.left(end) + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')') +
+               caption.mid(end);
+    }
     QString out = caption;
     out.insert(at, QChar('&'));
     return out;

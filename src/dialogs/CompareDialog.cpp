@@ -5,6 +5,7 @@
 #include "commands/RadioCommands.h"
 #include "files/TransceiverFile.h"
 #include "link/RadioTransfer.h"
+#include "model/Translatable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,10 +25,10 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
                              std::vector<Difference> differences, QWidget* parent)
     : QDialog(parent), otherSide_(otherSide), differences_(std::move(differences)) {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(title);
+    setWindowTitle(tr(title.toUtf8().constData()));
     auto* layout = new QVBoxLayout(this);
 
-    noDifferences_ = new QLabel(NoDifferencesText, this);
+    noDifferences_ = new QLabel(translated(TextContext::Message, NoDifferencesText), this);
     noDifferences_->setObjectName(QStringLiteral("noDifferencesLabel"));
     noDifferences_->setVisible(differences_.empty());
     layout->addWidget(noDifferences_);
@@ -39,8 +40,10 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
 
     table_ = new QTableWidget(int(differences_.size()), 3, this);
     table_->setObjectName(QStringLiteral("differenceTable"));
-    table_->setAccessibleName(title);
-    table_->setHorizontalHeaderLabels({CompareTexts::What, CompareTexts::ThisWindow, otherSide_});
+    table_->setAccessibleName(windowTitle());
+    table_->setHorizontalHeaderLabels({tr(CompareTexts::What.toUtf8().constData()),
+                                       tr(CompareTexts::ThisWindow.toUtf8().constData()),
+                                       tr(otherSide_.toUtf8().constData())});
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,8 +51,13 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     for (int row = 0; row < int(differences_.size()); ++row) {
         const Difference& d = differences_[std::size_t(row)];
         int column = 0;
-        for (const QString& text : {d.what, d.a, d.b}) {
-            auto* item = new QTableWidgetItem(text.isEmpty() ? BlankValueText : text);
+        // A field's caption and a picker's entry read as the window shows them; numbers and
+        // tones are the same in every language.
+        const QString what = translated(TextContext::Caption, d.what);
+        for (const QString& text :
+             {what, translated(TextContext::Option, d.a), translated(TextContext::Option, d.b)}) {
+            auto* item = new QTableWidgetItem(
+                text.isEmpty() ? translated(TextContext::Message, BlankValueText) : text);
             item->setToolTip(item->text()); // whole, where the column is narrower than the value
             table_->setItem(row, column++, item);
         }
@@ -62,7 +70,8 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
     layout->addWidget(table_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    copyButton_ = buttons->addButton(CompareTexts::Copy, QDialogButtonBox::ActionRole);
+    copyButton_ =
+        buttons->addButton(tr(CompareTexts::Copy.toUtf8().constData()), QDialogButtonBox::ActionRole);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareDialog::copyList);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

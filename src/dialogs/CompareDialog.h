@@ -18,12 +18,14 @@ class SerialLink;
 class TransferView;
 
 namespace CompareTexts {
-inline const QString FileTitle = QStringLiteral("Compare with File");
-inline const QString RadioTitle = QStringLiteral("Compare with Radio");
-inline const QString What = QStringLiteral("What");
-inline const QString ThisWindow = QStringLiteral("This window");
-inline const QString Radio = QStringLiteral("Radio");
-inline const QString Copy = QStringLiteral("Copy List");
+inline const QString FileTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "Compare with File"));
+inline const QString RadioTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "Compare with Radio"));
+inline const QString What = QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "What"));
+inline const QString ThisWindow = QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "This window"));
+inline const QString Radio = QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "Radio"));
+inline const QString Copy = QStringLiteral(QT_TRANSLATE_NOOP("mv627::CompareDialog", "Copy List"));
 } // namespace CompareTexts
 
 class CompareDialog : public QDialog {

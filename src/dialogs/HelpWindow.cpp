@@ -24,7 +24,7 @@ namespace mv627 {
 namespace {
 
 const QString ChmScheme = QStringLiteral("chm");
-const QString BaseTitle = QStringLiteral("MV-627 Programming Software Help");
+const char* const BaseTitle = QT_TRANSLATE_NOOP("mv627::HelpWindow", "MV-627 Programming Software Help");
 
 QString page(const QString& heading, const QString& body) {
     return QStringLiteral("<html><head><title>%1</title></head><body><h2>%1</h2>%2</body></html>")
@@ -187,7 +187,7 @@ void HelpWindow::onAnchor(const QUrl& url) {
 
 void HelpWindow::onSourceChanged(const QUrl& url) {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? BaseTitle : title + QStringLiteral(" - ") + BaseTitle);
+    setWindowTitle(title.isEmpty() ? tr(BaseTitle) : title + QStringLiteral(" - ") + tr(BaseTitle));
     const QString path = url.path(QUrl::FullyDecoded);
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         if (topicUrl((*it)->data(0, TopicRole).toString()).path(QUrl::FullyDecoded) == path) {

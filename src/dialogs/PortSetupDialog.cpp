@@ -35,14 +35,14 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       link_(link) {
     setObjectName(QStringLiteral("frmportset"));
-    setWindowTitle(QStringLiteral("Port Setup"));
+    setWindowTitle(tr("Port Setup"));
     setWindowIcon(toolIcon());
     setModal(true);
     TwipLayout places;
 
     // The frame's keyboard letter reaches the selected port.
-    auto* portFrame = places.place(
-        new QGroupBox(withKeyboardLetter(QStringLiteral("Port setup"), QLatin1Char('P')), this), PortFrame);
+    auto* portFrame =
+        places.place(new QGroupBox(withKeyboardLetter(tr("Port setup"), QLatin1Char('P')), this), PortFrame);
     portFrame->setObjectName(QStringLiteral("fraportset"));
     portFrame->installEventFilter(this);
     portOptions_ = new QButtonGroup(this);
@@ -60,13 +60,13 @@ PortSetupDialog::PortSetupDialog(SerialLink& link, QWidget* parent)
     portDetails_->setWordWrap(true);
     portDetails_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     portDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    portDetails_->setAccessibleName(QStringLiteral("Port details"));
+    portDetails_->setAccessibleName(tr("Port details"));
     connect(portOptions_, &QButtonGroup::idToggled, this, [this] { showPortDetails(); });
 
-    okButton_ = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
+    okButton_ = places.place(new QPushButton(tr("OK"), this), OkButton);
     okButton_->setObjectName(QStringLiteral("btnOK"));
     okButton_->setDefault(true);
-    cancelButton_ = places.place(new QPushButton(QStringLiteral("cancel"), this), CancelButton);
+    cancelButton_ = places.place(new QPushButton(tr("cancel"), this), CancelButton);
     cancelButton_->setObjectName(QStringLiteral("btncancel"));
     connect(okButton_, &QPushButton::clicked, this, &PortSetupDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &PortSetupDialog::reject);

@@ -33,14 +33,14 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen |
     // none of it is cut off.
     picture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* title = places.place(new QLabel(ProductTexts::Title, this), Title);
+    auto* title = places.place(new QLabel(ProductTexts::shown(ProductTexts::Title), this), Title);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(14.25);
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("color: #0000ff;"));
 
-    auto* version = places.place(new QLabel(ProductTexts::Version, this), Version);
+    auto* version = places.place(new QLabel(ProductTexts::shown(ProductTexts::Version), this), Version);
     version->setObjectName(QStringLiteral("lblVersion"));
     QFont versionFont = version->font();
     versionFont.setPointSizeF(9);
@@ -49,7 +49,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::SplashScreen |
     version->setStyleSheet(QStringLiteral("color: #000080;"));
 
     places.place(new QLabel(ProductTexts::Maker, this), Maker1)->setObjectName(QStringLiteral("lblMaker1"));
-    places.place(new QLabel(QStringLiteral("Copyright (C) 2006 Talvo. All rights reserved."), this), Maker2)
+    places.place(new QLabel(tr("Copyright (C) 2006 Talvo. All rights reserved."), this), Maker2)
         ->setObjectName(QStringLiteral("lblMaker2"));
 
     places.applyToWindow(this, Width, Height);

@@ -1,8 +1,12 @@
 #include "dialogs/UiLanguage.h"
 
+#include "files/ProgramFolders.h"
+
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTranslator>
 
 namespace mv627 {
 
@@ -85,15 +89,15 @@ void saveLanguageChoice(LanguageChoice choice) {
 QString languageChoiceName(LanguageChoice choice) {
     switch (choice) {
     case LanguageChoice::English:
-        return QStringLiteral("English");
+        return QStringLiteral("&English");
     case LanguageChoice::German:
-        return QStringLiteral("Deutsch");
+        return QStringLiteral("&Deutsch");
     case LanguageChoice::SimplifiedChinese:
-        return QStringLiteral("简体中文");
+        return QStringLiteral("简体中文(&C)");
     case LanguageChoice::System:
         break;
     }
-    return QCoreApplication::translate("mv627::UiLanguage", "System",
+    return QCoreApplication::translate("mv627::UiLanguage", "&System",
                                        "language choice: whatever language the desktop uses");
 }
 
@@ -104,6 +108,29 @@ QString uiLanguage() {
 
 void setUiLanguage(const QString& language) {
     installedLanguage() = supportedUiLanguages().contains(language) ? language : QStringLiteral("en");
+}
+
+QString translationsFolder() {
+    return shippedFile(QStringLiteral("translations"));
+}
+
+bool installTranslators(const QString& language, const QString& folder) {
+    setUiLanguage(language);
+    const QString chosen = installedLanguage();
+    if (chosen == QLatin1String("en")) return true;
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* tools = new QTranslator(app);
+    if (!tools->load(QStringLiteral("mv627_") + chosen, folder)) {
+        // Half a language is worse than none: Qt's buttons stay English with the window.
+        delete tools;
+        setUiLanguage(QStringLiteral("en"));
+        return false;
+    }
+    auto* qtOwn = new QTranslator(app);
+    if (qtOwn->load(QStringLiteral("qtbase_") + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtOwn);
+    QCoreApplication::installTranslator(tools); // installed last, so asked first
+    return true;
 }
 
 } // namespace mv627

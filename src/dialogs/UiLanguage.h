@@ -25,13 +25,22 @@ QString uiLanguageFor(LanguageChoice choice);
 LanguageChoice savedLanguageChoice();
 void saveLanguageChoice(LanguageChoice choice);
 
-// The choice's name in its own language, as the menu shows it whatever language is in use (System
-// in the language in use).
+// The choice's name in its own language with its keyboard letter, as the menu shows it whatever
+// language is in use ("&Deutsch"; System in the language in use).
 QString languageChoiceName(LanguageChoice choice);
 
 // The language the window is shown in: the one start-up installed (setUiLanguage), else the one the
 // saved choice gives.
 QString uiLanguage();
 void setUiLanguage(const QString& language);
+
+// Where the tool's translations (mv627_de.qm, ...) are: beside the program in a build, in the data
+// folder when installed.
+QString translationsFolder();
+
+// Installs Qt's own translations (buttons, file dialog) and then the tool's for the language, and
+// makes it the language in use. English installs none. false when the tool's own translation is
+// missing: the window and Qt's own texts then stay English.
+bool installTranslators(const QString& language, const QString& folder = translationsFolder());
 
 } // namespace mv627

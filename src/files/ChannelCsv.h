@@ -42,9 +42,10 @@ inline const QStringList& columns() {
     return names;
 }
 
-inline const QString DialogFilter = QStringLiteral("CSV file(*.csv)|*.csv");
-inline const QString ExportTitle = QStringLiteral("Export CSV");
-inline const QString ImportTitle = QStringLiteral("Import CSV");
+inline const QString DialogFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "CSV file(*.csv)|*.csv"));
+inline const QString ExportTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Export CSV"));
+inline const QString ImportTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Import CSV"));
 // Larger than any plan of a few thousand channels; a wrong pick (a device, an image) is refused
 // rather than read into memory.
 inline constexpr qint64 MaxReadBytes = 4 << 20;
@@ -101,7 +102,7 @@ QString copiedText(const RadioConfig& config, const QList<int>& records, QChar s
 QString spreadsheetText(const RadioConfig& config, const QList<int>& records, const QLocale& locale);
 // The tool's own clipboard format: copiedText with the flags.
 inline const QString ClipboardMimeType = QStringLiteral("application/x-mv627-channels");
-inline const QString PasteTitle = QStringLiteral("Paste channels");
+inline const QString PasteTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Paste channels"));
 // Stores the channels of a pasted text into records firstRecord, firstRecord + 1, ... in the order
 // given, whatever their Location, through the editor's OK as an import does; rows that would go
 // past lastRecord are left out, as are refused rows (whose channels stay as they are). Takes a

@@ -2,18 +2,21 @@
 
 #include "OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace mv627::TransceiverFile {
 
 QString saveFailText(const QString& path, const QString& reason) {
-    return QStringLiteral("The file could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("mv627::Message", "The file could not be saved: %1\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString endedEarlyText(int line) {
-    return QStringLiteral("This transceiver file ends early, at line %1 of %2. What it holds was opened; the "
-                          "rest of the configuration was kept from before.")
+    return QCoreApplication::translate(
+               "mv627::Message", "This transceiver file ends early, at line %1 of %2. What it holds was "
+                                 "opened; the rest of the configuration was kept from before.")
         .arg(line)
         .arg(LineCount);
 }

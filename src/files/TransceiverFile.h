@@ -26,11 +26,13 @@ inline constexpr Field RecordOrder[RecordLineCount] = {
 // file) cannot eat the memory.
 inline constexpr qint64 MaxReadBytes = 1 << 20;
 
-inline const QString DialogFilter = QStringLiteral("Transceiver file(*.tlv)|*.tlv");
-inline const QString OpenTitle = QStringLiteral("Open a file");
-inline const QString SaveTitle = QStringLiteral("Save a file");
-inline const QString SaveAsTitle = QStringLiteral("Save as");
-inline const QString OpenFailText = QStringLiteral("the Transceiver file open Fail!");
+inline const QString DialogFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Transceiver file(*.tlv)|*.tlv"));
+inline const QString OpenTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Open a file"));
+inline const QString SaveTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Save a file"));
+inline const QString SaveAsTitle = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Save as"));
+inline const QString OpenFailText =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "the Transceiver file open Fail!"));
 // "The file could not be saved: <path>\n<reason>"
 QString saveFailText(const QString& path, const QString& reason);
 // Open's warning after a file that ended early was applied as far as it goes.

@@ -5,6 +5,8 @@
 #include "LinkTrace.h"
 #include "PortDescription.h"
 
+#include <QCoreApplication>
+
 namespace mv627 {
 
 void reportOutcome(TransferOutcome outcome, Prompts& prompts, TransferView& view, const QString& details) {
@@ -38,10 +40,12 @@ QString portLabel(const SerialLink& link) {
 
 QString openProblem(const SerialLink& link) {
     const QString device = link.devicePath();
-    if (device.isEmpty()) return QStringLiteral("no device for this port");
-    if (link.openRefusedPermission()) return permissionProblem(device, QStringLiteral("permission denied"));
+    if (device.isEmpty()) return QCoreApplication::translate("mv627::Message", "no device for this port");
+    if (link.openRefusedPermission())
+        return permissionProblem(device, QCoreApplication::translate("mv627::Message", "permission denied"));
     const QString why = link.openError();
-    return why.isEmpty() ? QStringLiteral("the port could not be opened") : why;
+    return why.isEmpty() ? QCoreApplication::translate("mv627::Message", "the port could not be opened")
+                         : why;
 }
 
 QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {
@@ -50,12 +54,16 @@ QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {
     if (!link.isOpen()) {
         why = openProblem(link);
         // Most often the cable is on another port: say where to pick it.
-        if (link.openFoundNoDevice()) why += QStringLiteral("; choose another port in Port > Port Setup...");
+        if (link.openFoundNoDevice())
+            why += QCoreApplication::translate("mv627::Message",
+                                               "; choose another port in Port > Port Setup...");
     } else if (outcome == TransferOutcome::NoConnection)
-        why = QStringLiteral(
+        why = QCoreApplication::translate(
+            "mv627::Message",
             "the radio did not answer: is it switched on, and the cable plugged in on both ends?");
     else
-        why = QStringLiteral("the radio stopped answering during the transfer");
+        why =
+            QCoreApplication::translate("mv627::Message", "the radio stopped answering during the transfer");
     return QStringLiteral("%1: %2").arg(portLabel(link), why);
 }
 

@@ -21,8 +21,10 @@ enum class TransferOutcome {
     ConnectionError // a reply was missing or not acknowledged
 };
 
-inline const QString NoConnectionText = QStringLiteral("No connect the transmiter!");
-inline const QString ConnectionErrorText = QStringLiteral("Error! Check connection!");
+inline const QString NoConnectionText =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "No connect the transmiter!"));
+inline const QString ConnectionErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Error! Check connection!"));
 
 // The one place an outcome becomes a message and window effects.
 //   Done: status label emptied, progress bar hidden, window enabled; no message.

@@ -3,6 +3,7 @@
 #include "ComPorts.h"
 #include "SerialLink.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStringList>
@@ -44,7 +45,8 @@ UsbAdapter usbAdapterOf(const QString& device) {
 QString permissionProblem(const QString& device, const QString& refused) {
     const QString group = QFileInfo(device).group();
     if (group.isEmpty() || group == QLatin1String("root")) return refused;
-    return QStringLiteral("%1: add your user to the group %2").arg(refused, group);
+    return QCoreApplication::translate("mv627::Message", "%1: add your user to the group %2")
+        .arg(refused, group);
 }
 
 PortReport probePort(SerialLink& link, int com) {
@@ -60,16 +62,20 @@ PortReport probePort(SerialLink& link, int com) {
     if (!report.present) {
         report.problem = QStringLiteral("not present");
     } else if (link.openRefusedPermission()) {
-        report.problem = permissionProblem(report.device, QStringLiteral("no permission"));
+        report.problem =
+            permissionProblem(report.device, QCoreApplication::translate("mv627::Message", "no permission"));
     } else {
-        report.problem = link.openError().isEmpty() ? QStringLiteral("does not open") : link.openError();
+        report.problem = link.openError().isEmpty()
+                             ? QCoreApplication::translate("mv627::Message", "does not open")
+                             : link.openError();
     }
     return report;
 }
 
 QString portReportText(const PortReport& report) {
     QStringList parts;
-    parts << (report.device.isEmpty() ? QStringLiteral("no device") : report.device);
+    parts << (report.device.isEmpty() ? QCoreApplication::translate("mv627::Message", "no device")
+                                      : report.device);
     if (!report.adapter.isEmpty()) parts << report.adapter;
     if (!report.problem.isEmpty()) parts << report.problem;
     return comPortName(report.com) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));

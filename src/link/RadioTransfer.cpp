@@ -11,9 +11,9 @@ namespace {
 
 constexpr int ReadProgressMax = 33;
 constexpr int WriteProgressMax = 34;
-const QString ReadStatus = QStringLiteral("read...");
-const QString WriteStatus = QStringLiteral("Writing...");
-const QString VerifyStatus = QStringLiteral("verify...");
+const QString ReadStatus = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "read..."));
+const QString WriteStatus = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Writing..."));
+const QString VerifyStatus = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "verify..."));
 
 constexpr quint32 StepDelay = CloneProtocol::StepDelayMs;
 

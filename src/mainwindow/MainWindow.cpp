@@ -1,6 +1,7 @@
 // The window's construction and what it shows: every control follows the state it is bound to.
 
 #include "MainWindow.h"
+#include "PickerItems.h"
 
 #include "dialogs/Accessibility.h"
 #include "link/SerialLink.h"
@@ -28,31 +29,43 @@ constexpr QChar ChannelFrameLetter('g'); // "Channel Setting", "Test Channel Set
 
 // A list cell as a screen reader speaks it: its column's heading, then what it shows or "empty".
 QString spokenCell(int column, const QString& text) {
-    return Caption::ListColumns[column] + QChar(' ') + (text.isEmpty() ? QStringLiteral("empty") : text);
+    return translated(TextContext::Caption, Caption::ListColumns[column]) + QChar(' ') +
+           (text.isEmpty() ? MainWindow::tr("empty", "a channel list cell that shows nothing") : text);
 }
 
-// A picker shows its text whether or not the text is one of its items.
-void showPickerText(QComboBox* box, const QString& text) {
+// A list cell as the list shows it: a flag's "Yes" and "No " in the language in use.
+QString shownCell(const QString& text) {
+    const QString word = text.trimmed();
+    const QString shown = translated(TextContext::Option, word);
+    return shown == word ? text : shown;
+}
+
+QStringList captions(const QStringList& english) {
+    QStringList out;
+    for (const QString& text : english)
+        out << translated(TextContext::Caption, text);
+    return out;
+}
+
+// A picker shows its value whether or not the value is one of its items, in the language in use.
+void showPickerText(QComboBox* box, const QString& value) {
     const QSignalBlocker block(box);
+    const int i = box->findData(value);
     if (!box->isEditable()) {
-        if (const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); i >= 0)
-            box->setCurrentIndex(i);
+        if (i >= 0) box->setCurrentIndex(i);
         return;
     }
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (box->currentIndex() != i) box->setCurrentIndex(i);
+    const QString text = translated(TextContext::Option, value);
     if (box->currentText() != text) box->setEditText(text);
 }
 
 void showItems(QComboBox* box, const QStringList& items) {
-    QStringList now;
-    for (int i = 0; i < box->count(); ++i)
-        now << box->itemText(i);
-    if (now == items) return;
+    if (storedValues(box) == items) return;
     const QSignalBlocker block(box);
     const QString text = box->currentText();
     box->clear();
-    box->addItems(items);
+    addPickerItems(box, items);
     box->setEditText(text);
 }
 
@@ -69,7 +82,7 @@ MainWindow::MainWindow(SerialLink& link, TestModeSession& testMode, Prompts& pro
       portSetting_(std::move(portSetting)) {
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true); // a transceiver file dropped on the window is opened
-    setWindowTitle(QStringLiteral("Talvo MV-627 Program Software V1.41"));
+    setWindowTitle(tr("Talvo MV-627 Program Software V1.41"));
     setWindowIcon(toolIcon());
     buildMenus();
     buildLayout();
@@ -89,7 +102,7 @@ void MainWindow::load() {
     link_.open();
 
     // The channel list; its columns' widths and its height follow the scale (applyScale).
-    channelList_->setHeaderLabels(Caption::ListColumns);
+    channelList_->setHeaderLabels(captions(Caption::ListColumns));
     for (int r = 1; r <= ListRows; ++r)
         new QTreeWidgetItem(channelList_, {channelName(r)});
 
@@ -182,7 +195,8 @@ void MainWindow::showState() {
     normalChannelsButton_->setEnabled(e.normalChannelsEnabled);
     testChannelsButton_->setEnabled(e.testChannelsEnabled);
     scanListFrame_->setVisible(e.scanListShown);
-    channelFrame_->setTitle(withKeyboardLetter(e.channelListCaption, ChannelFrameLetter));
+    channelFrame_->setTitle(
+        withKeyboardLetter(translated(TextContext::Caption, e.channelListCaption), ChannelFrameLetter));
 
     // The editor's boxes change only when the rules changed them, so typing keeps its caret.
     const auto boxes = editorBoxes();
@@ -196,7 +210,7 @@ void MainWindow::showState() {
     for (int r = 0; r < ChannelCount && r < channelList_->topLevelItemCount(); ++r) {
         QTreeWidgetItem* item = channelList_->topLevelItem(r);
         for (int col = 0; col < 7; ++col) {
-            const QString& text = s.rows()[std::size_t(r)][std::size_t(col)];
+            const QString text = shownCell(s.rows()[std::size_t(r)][std::size_t(col)]);
             if (item->text(col) != text) item->setText(col, text);
             const QString spoken = spokenCell(col, text);
             if (item->data(col, Qt::AccessibleTextRole).toString() != spoken)
@@ -204,17 +218,26 @@ void MainWindow::showState() {
         }
     }
     const Band& band = s.rules().editedBand();
-    const QString limits = QStringLiteral("MHz, %1 to %2").arg(band.lower).arg(band.upper);
+    const QString limits =
+        tr("MHz, %1 to %2", "a frequency box's band limits").arg(band.lower).arg(band.upper);
     for (QComboBox* box : {rxFreqBox_, txFreqBox_})
         box->setAccessibleDescription(limits);
     showSelection();
 
     const EditCommandStates commands = s.editCommands();
     undoAction_->setEnabled(commands.undoEnabled);
-    // The keyboard letters: U of Undo, E of Redo (R is Read's).
-    undoAction_->setText(QChar('&') + commands.undoCaption);
+    // The keyboard letters: U of Undo, E of Redo (R is Read's). The state names the step after the
+    // command's English word ("Undo Edit CH03"); the menu says the word in the language in use.
+    const auto stepName = [](const QString& caption) { return caption.section(QChar(' '), 1); };
+    undoAction_->setText(
+        commands.undoEnabled
+            ? tr("&Undo %1", "%1: the step, such as Edit CH03").arg(stepName(commands.undoCaption))
+            : tr("&Undo"));
     redoAction_->setEnabled(commands.redoEnabled);
-    redoAction_->setText(QString(commands.redoCaption).insert(1, QChar('&')));
+    redoAction_->setText(
+        commands.redoEnabled
+            ? tr("R&edo %1", "%1: the step, such as Edit CH03").arg(stepName(commands.redoCaption))
+            : tr("R&edo"));
     copyAction_->setEnabled(commands.channelsSelected);
     deleteChannelsAction_->setEnabled(commands.channelsSelected);
     pasteAction_->setEnabled(commands.pasteEnabled);
@@ -241,7 +264,7 @@ void MainWindow::setProgressVisible(bool visible) {
     progressBar_->setVisible(visible);
 }
 void MainWindow::setStatusText(const QString& text) {
-    statusLabel_->setText(text);
+    statusLabel_->setText(translated(TextContext::Message, text));
 }
 
 } // namespace mv627

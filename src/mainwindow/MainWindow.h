@@ -31,9 +31,9 @@ class QTreeWidget;
 namespace mv627 {
 
 // The question before New, Open, Read, Exit or the close box would drop unsaved changes.
-inline const QString UnsavedChangesQuestion =
-    QStringLiteral("The configuration has changed since it was last opened, saved, read or written.\n"
-                   "Do you want to save the changes?");
+inline const QString UnsavedChangesQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "mv627::Message", "The configuration has changed since it was last opened, saved, read or "
+                      "written.\nDo you want to save the changes?"));
 
 class HelpWindow;
 class Prompts;

@@ -7,6 +7,7 @@
 #include "model/ChannelEditor.h"
 #include "model/Prompts.h"
 #include "model/TextRules.h"
+#include "model/Translatable.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -111,7 +112,8 @@ bool MainWindow::editingKeyInBox(QComboBox* box, EditorBox which, QKeyEvent* eve
             edit->selectAll();
             edit->insert(*tone);
         } else {
-            prompts_.warn(EditorTexts::ToneNotInList.arg(text.trimmed().left(40), edit->text()),
+            prompts_.warn(translated(TextContext::Message, EditorTexts::ToneNotInList)
+                              .arg(text.trimmed().left(40), edit->text()),
                           MessageTitle::Message);
         }
         return true;

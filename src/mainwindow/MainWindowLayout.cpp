@@ -2,6 +2,7 @@
 // and the scale they are drawn at on a given screen.
 
 #include "MainWindow.h"
+#include "PickerItems.h"
 
 #include "ToolbarIcons.h"
 #include "dialogs/Accessibility.h"
@@ -97,6 +98,10 @@ QGroupBox* frame(QWidget* parent, const QString& title, const char* name) {
     return named(new QGroupBox(title, parent), name);
 }
 
+QString caption(const QString& english) {
+    return translated(TextContext::Caption, english);
+}
+
 QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr) {
     return named(new QLabel(text, parent), name);
 }
@@ -105,7 +110,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr) 
 // becomes editable, so its size hint already measures them.
 QComboBox* picker(QWidget* parent, const QStringList& items, const char* name, bool dropDownList = false) {
     auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
+    addPickerItems(c, items);
     c->setEditable(!dropDownList);
     if (c->lineEdit()) c->lineEdit()->setReadOnly(true);
     return c;
@@ -223,13 +228,13 @@ void MainWindow::buildLayout() {
         const char* caption;
         const char* key;
         QAction* action;
-    } buttons[] = {{"New", "A1", newAction_},
-                   {"Open", "A2", openAction_},
-                   {"Save", "A3", saveAction_},
-                   {"Read", "A4", readAction_},
-                   {"Write", "A5", writeAction_}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("mv627::MainWindow", "New"), "A1", newAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Open"), "A2", openAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Save"), "A3", saveAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Read"), "A4", readAction_},
+                   {QT_TRANSLATE_NOOP("mv627::MainWindow", "Write"), "A5", writeAction_}};
     for (const auto& b : buttons) {
-        QAction* a = toolBar_->addAction(toolbarIcon(QLatin1String(b.key)), QLatin1String(b.caption));
+        QAction* a = toolBar_->addAction(toolbarIcon(QLatin1String(b.key)), tr(b.caption));
         a->setObjectName(QLatin1String(b.key));
         a->setData(QLatin1String(b.key));
         connect(a, &QAction::triggered, b.action, &QAction::trigger);
@@ -237,94 +242,97 @@ void MainWindow::buildLayout() {
 
     // Model Type Setup
     QGroupBox* modelFrame =
-        places_.place(frame(central, Caption::ModelTypeSetup, "Frame1"), Place::ModelFrame);
-    QLabel* modelTypeLabel = places_.place(label(modelFrame, Caption::ModelType), Place::ModelTypeLabel);
+        places_.place(frame(central, caption(Caption::ModelTypeSetup), "Frame1"), Place::ModelFrame);
+    QLabel* modelTypeLabel =
+        places_.place(label(modelFrame, caption(Caption::ModelType)), Place::ModelTypeLabel);
     modelPicker_ = places_.place(picker(modelFrame, Options::modelType(), "Combo1"), Place::ModelTypePicker);
-    QLabel* bandLabel = places_.place(label(modelFrame, Caption::RadioBand), Place::BandLabel);
+    QLabel* bandLabel = places_.place(label(modelFrame, caption(Caption::RadioBand)), Place::BandLabel);
     bandPicker_ = places_.place(picker(modelFrame, bandLabels(), "Combo14", true), Place::BandPicker);
-    QLabel* wideNarrowLabel = places_.place(label(modelFrame, Caption::WideNarrow), Place::WideNarrowLabel);
+    QLabel* wideNarrowLabel =
+        places_.place(label(modelFrame, caption(Caption::WideNarrow)), Place::WideNarrowLabel);
     wideNarrowPicker_ =
         places_.place(picker(modelFrame, Options::wideNarrow(), "Combo13"), Place::WideNarrowPicker);
 
     // Optional feature
     QGroupBox* featuresFrame =
-        places_.place(frame(central, Caption::OptionalFeature, "Frame2"), Place::FeatureFrame);
-    QLabel* squelchLabel = places_.place(label(featuresFrame, Caption::SquelchLevel), Place::SquelchLabel);
+        places_.place(frame(central, caption(Caption::OptionalFeature), "Frame2"), Place::FeatureFrame);
+    QLabel* squelchLabel =
+        places_.place(label(featuresFrame, caption(Caption::SquelchLevel)), Place::SquelchLabel);
     squelchPicker_ =
         places_.place(picker(featuresFrame, Options::squelchLevel(), "Combo2"), Place::SquelchPicker);
     batterySaveBox_ =
-        places_.place(check(featuresFrame, Caption::BatterySave, "Check2"), Place::BatterySaveBox);
-    QLabel* timeOutLabel = places_.place(label(featuresFrame, Caption::TimeOutTimer), Place::TimeOutLabel);
+        places_.place(check(featuresFrame, caption(Caption::BatterySave), "Check2"), Place::BatterySaveBox);
+    QLabel* timeOutLabel =
+        places_.place(label(featuresFrame, caption(Caption::TimeOutTimer)), Place::TimeOutLabel);
     timeOutPicker_ =
         places_.place(picker(featuresFrame, Options::timeOutTimer(), "Combo3"), Place::TimeOutPicker);
-    beepBox_ = places_.place(check(featuresFrame, Caption::Beep, "Check5"), Place::BeepBox);
+    beepBox_ = places_.place(check(featuresFrame, caption(Caption::Beep), "Check5"), Place::BeepBox);
     QLabel* monitorKeyLabel =
-        places_.place(label(featuresFrame, Caption::MonitorKey), Place::MonitorKeyLabel);
+        places_.place(label(featuresFrame, caption(Caption::MonitorKey)), Place::MonitorKeyLabel);
     monitorKeyPicker_ =
         places_.place(picker(featuresFrame, Options::monitorKey(), "Combo12"), Place::MonitorKeyPicker);
 
     // Scan Setup
-    scanSetupFrame_ = places_.place(frame(central, Caption::ScanSetup, "Frame3"), Place::ScanFrame);
+    scanSetupFrame_ = places_.place(frame(central, caption(Caption::ScanSetup), "Frame3"), Place::ScanFrame);
     channelScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check1"), Place::ChannelScanBox);
-    QLabel* channelScanLabel =
-        places_.place(label(scanSetupFrame_, Caption::ChannelScan, "Label7"), Place::ChannelScanLabel);
+    QLabel* channelScanLabel = places_.place(label(scanSetupFrame_, caption(Caption::ChannelScan), "Label7"),
+                                             Place::ChannelScanLabel);
     // "FIX" and its box are never shown; the box carries the fix flag of files.
     places_.place(label(scanSetupFrame_, QStringLiteral("FIX"), "Label3"), Place::FixLabel, Fit::NeverShown)
         ->hide();
     fixBox_ = places_.place(check(scanSetupFrame_, QString(), "Check8"), Place::FixBox, Fit::NeverShown);
     fixBox_->hide();
-    scanMethodLabel_ = places_.place(label(scanSetupFrame_, Caption::ScanMethods, "LabelScanMethods"),
-                                     Place::ScanMethodLabel);
+    scanMethodLabel_ = places_.place(
+        label(scanSetupFrame_, caption(Caption::ScanMethods), "LabelScanMethods"), Place::ScanMethodLabel);
     scanMethodPicker_ =
         places_.place(picker(scanSetupFrame_, Options::scanMethod(), "Combo5"), Place::ScanMethodPicker);
     priorityScanBox_ = places_.place(check(scanSetupFrame_, QString(), "Check4"), Place::PriorityScanBox);
-    priorityScanLabel_ = places_.place(label(scanSetupFrame_, Caption::PriorityScan, "LabelPriorityScan"),
-                                       Place::PriorityScanLabel);
-    priorityChannelLabel_ = places_.place(label(scanSetupFrame_, Caption::PriorityScanChannel, "Label13"),
-                                          Place::PriorityChannelLabel);
+    priorityScanLabel_ =
+        places_.place(label(scanSetupFrame_, caption(Caption::PriorityScan), "LabelPriorityScan"),
+                      Place::PriorityScanLabel);
+    priorityChannelLabel_ =
+        places_.place(label(scanSetupFrame_, caption(Caption::PriorityScanChannel), "Label13"),
+                      Place::PriorityChannelLabel);
     priorityChannelPicker_ = places_.place(picker(scanSetupFrame_, {Options::PriorityOff}, "Combo9"),
                                            Place::PriorityChannelPicker);
-    delayTimeLabel_ =
-        places_.place(label(scanSetupFrame_, Caption::DelayTime, "LabelDelayTime"), Place::DelayTimeLabel);
+    delayTimeLabel_ = places_.place(label(scanSetupFrame_, caption(Caption::DelayTime), "LabelDelayTime"),
+                                    Place::DelayTimeLabel);
     delayTimePicker_ =
         places_.place(picker(scanSetupFrame_, Options::delayTime(), "Combo6"), Place::DelayTimePicker);
-    lookBackLabel_ =
-        places_.place(label(scanSetupFrame_, Caption::LookBack, "LabelLookBack"), Place::LookBackLabel);
+    lookBackLabel_ = places_.place(label(scanSetupFrame_, caption(Caption::LookBack), "LabelLookBack"),
+                                   Place::LookBackLabel);
     lookBackPicker_ =
         places_.place(picker(scanSetupFrame_, Options::lookBack(), "Combo8"), Place::LookBackPicker);
-    revertLabel_ =
-        places_.place(label(scanSetupFrame_, Caption::RevertChannel, "LabelRevert"), Place::RevertLabel);
+    revertLabel_ = places_.place(label(scanSetupFrame_, caption(Caption::RevertChannel), "LabelRevert"),
+                                 Place::RevertLabel);
     revertPicker_ =
         places_.place(picker(scanSetupFrame_, Options::revertChannel(), "Combo7"), Place::RevertPicker);
 
     // Edit Channel
-    editorFrame_ =
-        places_.place(frame(central, QStringLiteral("Edit Channel"), "Frame4"), Place::EditorFrame);
+    editorFrame_ = places_.place(frame(central, tr("Edit Channel"), "Frame4"), Place::EditorFrame);
     QGroupBox* receiveFrame =
-        places_.place(frame(editorFrame_, QStringLiteral("Receiving"), "Frame6"), Place::ReceiveFrame);
+        places_.place(frame(editorFrame_, tr("Receiving"), "Frame6"), Place::ReceiveFrame);
     QLabel* rxFreqLabel =
-        places_.place(label(receiveFrame, QStringLiteral("Freq MHz:"), "LabelRxFreq"), Place::FreqLabel);
+        places_.place(label(receiveFrame, tr("Freq MHz:"), "LabelRxFreq"), Place::FreqLabel);
     rxFreqBox_ = places_.place(editorBox(receiveFrame, {}, "Combo15"), Place::FreqBox);
-    QLabel* rxToneLabel =
-        places_.place(label(receiveFrame, QStringLiteral("CTCSS:"), "LabelRxTone"), Place::ToneLabel);
+    QLabel* rxToneLabel = places_.place(label(receiveFrame, tr("CTCSS:"), "LabelRxTone"), Place::ToneLabel);
     rxToneBox_ = places_.place(editorBox(receiveFrame, ToneList(), "Combo10"), Place::ToneBox);
     QGroupBox* transmitFrame =
-        places_.place(frame(editorFrame_, QStringLiteral("Transmitting"), "Frame7"), Place::TransmitFrame);
+        places_.place(frame(editorFrame_, tr("Transmitting"), "Frame7"), Place::TransmitFrame);
     QLabel* txFreqLabel =
-        places_.place(label(transmitFrame, QStringLiteral("Freq MHz:"), "LabelTxFreq"), Place::FreqLabel);
+        places_.place(label(transmitFrame, tr("Freq MHz:"), "LabelTxFreq"), Place::FreqLabel);
     txFreqBox_ = places_.place(editorBox(transmitFrame, {}, "Combo16"), Place::FreqBox);
-    QLabel* txToneLabel =
-        places_.place(label(transmitFrame, QStringLiteral("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
+    QLabel* txToneLabel = places_.place(label(transmitFrame, tr("CTCSS:"), "LabelTxTone"), Place::ToneLabel);
     txToneBox_ = places_.place(editorBox(transmitFrame, ToneList(), "Combo11"), Place::ToneBox);
     busyLockBox_ = places_.place(check(editorFrame_, QString(), "Check6"), Place::BusyLockBox);
     QLabel* busyLockLabel =
-        places_.place(label(editorFrame_, Caption::BusyLock, "LabelBusyLock"), Place::BusyLockLabel);
+        places_.place(label(editorFrame_, caption(Caption::BusyLock), "LabelBusyLock"), Place::BusyLockLabel);
     shiftBox_ = places_.place(check(editorFrame_, QString(), "Check7"), Place::ShiftBox);
-    QLabel* shiftLabel = places_.place(label(editorFrame_, Caption::Shift, "LabelShift"), Place::ShiftLabel);
-    deleteButton_ = places_.place(named(new QPushButton(QStringLiteral("Delete"), editorFrame_), "Command1"),
-                                  Place::DeleteButton);
-    okButton_ = places_.place(named(new QPushButton(QStringLiteral("OK"), editorFrame_), "Command2"),
-                              Place::OkButton);
+    QLabel* shiftLabel =
+        places_.place(label(editorFrame_, caption(Caption::Shift), "LabelShift"), Place::ShiftLabel);
+    deleteButton_ =
+        places_.place(named(new QPushButton(tr("Delete"), editorFrame_), "Command1"), Place::DeleteButton);
+    okButton_ = places_.place(named(new QPushButton(tr("OK"), editorFrame_), "Command2"), Place::OkButton);
 
     // The captions beside the boxes answer a click as the boxes do.
     new CaptionClick(channelScanLabel, channelScanBox_);
@@ -333,7 +341,8 @@ void MainWindow::buildLayout() {
     new CaptionClick(shiftLabel, shiftBox_);
 
     // Channel Setting
-    channelFrame_ = places_.place(frame(central, Caption::ChannelSetting, "Frame5"), Place::ChannelFrame);
+    channelFrame_ =
+        places_.place(frame(central, caption(Caption::ChannelSetting), "Frame5"), Place::ChannelFrame);
     channelList_ = places_.place(named(new QTreeWidget(channelFrame_), "ListView1"), Place::ChannelList,
                                  Fit::SizedAfterFont);
     channelList_->setRootIsDecorated(false);
@@ -344,15 +353,15 @@ void MainWindow::buildLayout() {
     channelList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channelList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     normalChannelsButton_ =
-        places_.place(named(new QPushButton(Caption::ChannelSetting, channelFrame_), "Command3"),
+        places_.place(named(new QPushButton(caption(Caption::ChannelSetting), channelFrame_), "Command3"),
                       Place::NormalChannelsButton);
     testChannelsButton_ =
-        places_.place(named(new QPushButton(Caption::TestChannelSetting, channelFrame_), "Command4"),
+        places_.place(named(new QPushButton(caption(Caption::TestChannelSetting), channelFrame_), "Command4"),
                       Place::TestChannelsButton);
 
     // Select ScanCHL: the boxes' tops follow the font as well as the scale (applyScale).
     scanListFrame_ =
-        places_.place(frame(central, Caption::SelectScanChannels, "Frame10"), Place::ScanListFrame);
+        places_.place(frame(central, caption(Caption::SelectScanChannels), "Frame10"), Place::ScanListFrame);
     for (int i = 0; i < ScanFlagCount; ++i)
         scanFlagBoxes_[std::size_t(i)] = check(scanListFrame_, channelName(i + 1),
                                                QStringLiteral("Check3_%1").arg(i).toLatin1().constData());
@@ -399,18 +408,18 @@ void MainWindow::buildLayout() {
     // A frame inside a frame would otherwise be named by the outer one.
     for (QGroupBox* inner : {receiveFrame, transmitFrame})
         inner->setAccessibleName(inner->title());
-    rxFreqBox_->setAccessibleName(QStringLiteral("RX Freq"));
-    rxToneBox_->setAccessibleName(QStringLiteral("RX CTCSS"));
-    txFreqBox_->setAccessibleName(QStringLiteral("TX Freq"));
-    txToneBox_->setAccessibleName(QStringLiteral("TX CTCSS"));
+    rxFreqBox_->setAccessibleName(tr("RX Freq"));
+    rxToneBox_->setAccessibleName(tr("RX CTCSS"));
+    txFreqBox_->setAccessibleName(tr("TX Freq"));
+    txToneBox_->setAccessibleName(tr("TX CTCSS"));
     for (QComboBox* tone : {rxToneBox_, txToneBox_})
-        tone->setAccessibleDescription(QStringLiteral("CTCSS tone or DCS code, or OFF"));
+        tone->setAccessibleDescription(tr("CTCSS tone or DCS code, or OFF"));
     bandPicker_->setAccessibleDescription(
-        QStringLiteral("Changing the band empties every channel; frequencies must lie in the band"));
-    channelScanBox_->setAccessibleDescription(QStringLiteral("Turns the scan settings on"));
-    priorityScanBox_->setAccessibleDescription(QStringLiteral("Turns the priority scan channel on"));
+        tr("Changing the band empties every channel; frequencies must lie in the band"));
+    channelScanBox_->setAccessibleDescription(tr("Turns the scan settings on"));
+    priorityScanBox_->setAccessibleDescription(tr("Turns the priority scan channel on"));
     // The list has no caption of its own; its frame's letter reaches it.
-    channelList_->setAccessibleName(QStringLiteral("Channels"));
+    channelList_->setAccessibleName(tr("Channels"));
     new ShortcutFocus(channelFrame_, channelList_);
     new ContextMenuKey(channelList_);
     // Only a screen too small scrolls the controls: the area itself is no stop for Tab.

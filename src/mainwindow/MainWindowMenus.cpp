@@ -2,10 +2,13 @@
 // click, a pick or a shortcut starts.
 
 #include "MainWindow.h"
+#include "PickerItems.h"
 
+#include "dialogs/UiLanguage.h"
 #include "model/Prompts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -69,68 +72,79 @@ void MainWindow::buildMenus() {
         });
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    newAction_ =
-        add(file, QStringLiteral("New(&N)"), "MM11", QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::onNew);
-    openAction_ = add(file, QStringLiteral("Open(&O)..."), "mm12", QKeySequence(Qt::CTRL | Qt::Key_O),
-                      &MainWindow::onOpen);
-    saveAction_ = add(file, QStringLiteral("Save(&S)..."), "mm13", QKeySequence(Qt::CTRL | Qt::Key_S),
-                      &MainWindow::onSave);
-    saveAsAction_ = add(file, QStringLiteral("Save As(&A)..."), "mm14", QKeySequence(Qt::CTRL | Qt::Key_A),
-                        &MainWindow::onSaveAs);
-    exportCsvAction_ =
-        add(file, QStringLiteral("&Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
-    importCsvAction_ =
-        add(file, QStringLiteral("&Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
-    add(file, QStringLiteral("&Compare with File..."), "compareFile", QKeySequence(),
-        &MainWindow::onCompareWithFile);
+    QMenu* file = menuBar()->addMenu(tr("File(&F)"));
+    newAction_ = add(file, tr("New(&N)"), "MM11", QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::onNew);
+    openAction_ =
+        add(file, tr("Open(&O)..."), "mm12", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::onOpen);
+    saveAction_ =
+        add(file, tr("Save(&S)..."), "mm13", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::onSave);
+    saveAsAction_ =
+        add(file, tr("Save As(&A)..."), "mm14", QKeySequence(Qt::CTRL | Qt::Key_A), &MainWindow::onSaveAs);
+    exportCsvAction_ = add(file, tr("&Export CSV..."), "exportCsv", QKeySequence(), &MainWindow::onExportCsv);
+    importCsvAction_ = add(file, tr("&Import CSV..."), "importCsv", QKeySequence(), &MainWindow::onImportCsv);
+    add(file, tr("&Compare with File..."), "compareFile", QKeySequence(), &MainWindow::onCompareWithFile);
     file->addSeparator();
-    printAction_ = add(file, QStringLiteral("Print(&P)..."), "MM16", QKeySequence(Qt::CTRL | Qt::Key_P),
-                       &MainWindow::onPrint);
+    printAction_ =
+        add(file, tr("Print(&P)..."), "MM16", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::onPrint);
     file->addSeparator();
-    exitAction_ = add(file, QStringLiteral("Exit(&X)"), "mm15", QKeySequence(Qt::CTRL | Qt::Key_X),
-                      &MainWindow::onExit);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
-    readAction_ = add(edit, QStringLiteral("Read from radio(&R)"), "edi1", QKeySequence(Qt::CTRL | Qt::Key_R),
-                      &MainWindow::onRead);
-    writeAction_ = add(edit, QStringLiteral("Write to radio(&W)"), "edi2", QKeySequence(Qt::CTRL | Qt::Key_W),
-                       &MainWindow::onWrite);
+    exitAction_ = add(file, tr("Exit(&X)"), "mm15", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::onExit);
+    QMenu* edit = menuBar()->addMenu(tr("Edit(&E)"));
+    readAction_ =
+        add(edit, tr("Read from radio(&R)"), "edi1", QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::onRead);
+    writeAction_ =
+        add(edit, tr("Write to radio(&W)"), "edi2", QKeySequence(Qt::CTRL | Qt::Key_W), &MainWindow::onWrite);
     edit->addSeparator();
-    testAction_ = add(edit, QStringLiteral("Test(&T)..."), "edi4", QKeySequence(Qt::CTRL | Qt::Key_T),
-                      &MainWindow::onTest);
-    add(edit, QStringLiteral("&Compare with Radio..."), "compareRadio", QKeySequence(),
-        &MainWindow::onCompareWithRadio);
+    testAction_ =
+        add(edit, tr("Test(&T)..."), "edi4", QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::onTest);
+    add(edit, tr("&Compare with Radio..."), "compareRadio", QKeySequence(), &MainWindow::onCompareWithRadio);
     // Undo and the channel commands come after the original items. The commands on the list's
     // rows answer their keys only in the list, so that Delete and Alt+arrows keep their meaning in
     // the editor's boxes.
     edit->addSeparator();
-    undoAction_ = add(edit, QStringLiteral("&Undo"), "editUndo", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                      &MainWindow::onUndo);
-    redoAction_ = add(edit, QStringLiteral("R&edo"), "editRedo", QKeySequence(Qt::CTRL | Qt::Key_Y),
-                      &MainWindow::onRedo);
+    undoAction_ = add(edit, tr("&Undo"), "editUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::onUndo);
+    redoAction_ = add(edit, tr("R&edo"), "editRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::onRedo);
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    copyAction_ = add(edit, QStringLiteral("C&opy channels"), "editCopy", QKeySequence(Qt::CTRL | Qt::Key_C),
+    copyAction_ = add(edit, tr("C&opy channels"), "editCopy", QKeySequence(Qt::CTRL | Qt::Key_C),
                       &MainWindow::onCopyChannels);
-    pasteAction_ = add(edit, QStringLiteral("&Paste channels"), "editPaste",
-                       QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::onPasteChannels);
-    deleteChannelsAction_ = add(edit, QStringLiteral("&Delete channels"), "editDelete",
-                                QKeySequence(Qt::Key_Delete), &MainWindow::onDeleteChannels);
-    moveUpAction_ = add(edit, QStringLiteral("&Move up"), "editMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up),
-                        &MainWindow::onMoveUp);
-    moveDownAction_ = add(edit, QStringLiteral("Move dow&n"), "editMoveDown",
-                          QKeySequence(Qt::ALT | Qt::Key_Down), &MainWindow::onMoveDown);
+    pasteAction_ = add(edit, tr("&Paste channels"), "editPaste", QKeySequence(Qt::CTRL | Qt::Key_V),
+                       &MainWindow::onPasteChannels);
+    deleteChannelsAction_ = add(edit, tr("&Delete channels"), "editDelete", QKeySequence(Qt::Key_Delete),
+                                &MainWindow::onDeleteChannels);
+    moveUpAction_ =
+        add(edit, tr("&Move up"), "editMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up), &MainWindow::onMoveUp);
+    moveDownAction_ = add(edit, tr("Move dow&n"), "editMoveDown", QKeySequence(Qt::ALT | Qt::Key_Down),
+                          &MainWindow::onMoveDown);
     for (QAction* a : {deleteChannelsAction_, moveUpAction_, moveDownAction_}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         a->installEventFilter(this);
     }
-    QMenu* port = menuBar()->addMenu(QStringLiteral("Port(&V)"));
-    portSetupAction_ =
-        add(port, QStringLiteral("&Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
-    helpAction_ = add(help, QStringLiteral("Help(&H)...."), "help1", QKeySequence(), &MainWindow::onHelp);
-    aboutAction_ = add(help, QStringLiteral("About(&A)...."), "help2", QKeySequence(), &MainWindow::onAbout);
+    QMenu* port = menuBar()->addMenu(tr("Port(&V)"));
+    portSetupAction_ = add(port, tr("&Port Setup..."), "portset", QKeySequence(), &MainWindow::onPortSetup);
+    QMenu* help = menuBar()->addMenu(tr("Help(&H)"));
+    helpAction_ = add(help, tr("Help(&H)...."), "help1", QKeySequence(), &MainWindow::onHelp);
+    aboutAction_ = add(help, tr("About(&A)...."), "help2", QKeySequence(), &MainWindow::onAbout);
+    // The window's language: kept in the settings and taken at the next start, when every text is
+    // made in it (Qt's own buttons and the file dialog too).
+    QMenu* language = help->addMenu(tr("&Language"));
+    language->setObjectName(QStringLiteral("languageMenu"));
+    auto* languages = new QActionGroup(language);
+    const LanguageChoice saved = savedLanguageChoice();
+    for (LanguageChoice choice : {LanguageChoice::System, LanguageChoice::English, LanguageChoice::German,
+                                  LanguageChoice::SimplifiedChinese}) {
+        QAction* a = language->addAction(languageChoiceName(choice));
+        a->setObjectName(QStringLiteral("language%1").arg(int(choice)));
+        a->setCheckable(true);
+        a->setChecked(choice == saved);
+        languages->addAction(a);
+        connect(a, &QAction::triggered, this, [this, choice] {
+            if (choice == savedLanguageChoice()) return;
+            saveLanguageChoice(choice);
+            prompts_.message(tr("The new language is used from the next start of the tool."),
+                             MessageTitle::Message, Prompts::Icon::Information, Prompts::Buttons::Ok);
+        });
+    }
 }
 
 void MainWindow::bindControls() {
@@ -141,8 +155,9 @@ void MainWindow::bindControls() {
         {monitorKeyPicker_, &RadioConfig::monitorKey}, {scanMethodPicker_, &RadioConfig::scanMethod},
         {delayTimePicker_, &RadioConfig::delayTime},   {lookBackPicker_, &RadioConfig::lookBack}};
     for (const auto& [box, field] : plain)
-        connect(box, &QComboBox::activated, this,
-                [this, box = box, field = field](int i) { state_.setPlainSetting(field, box->itemText(i)); });
+        connect(box, &QComboBox::activated, this, [this, box = box, field = field](int i) {
+            state_.setPlainSetting(field, storedValue(box, i));
+        });
     for (const auto& [box, field] :
          {std::pair{batterySaveBox_, &RadioConfig::batterySave}, std::pair{beepBox_, &RadioConfig::beep}})
         connect(box, &QCheckBox::clicked, this,
@@ -151,9 +166,9 @@ void MainWindow::bindControls() {
     // Settings with rules.
     connect(bandPicker_, &QComboBox::activated, &state_, &MainWindowState::pickBand);
     connect(revertPicker_, &QComboBox::activated, this,
-            [this](int i) { state_.pickRevertChannel(revertPicker_->itemText(i)); });
+            [this](int i) { state_.pickRevertChannel(storedValue(revertPicker_, i)); });
     connect(priorityChannelPicker_, &QComboBox::activated, this,
-            [this](int i) { state_.pickPriorityChannel(priorityChannelPicker_->itemText(i)); });
+            [this](int i) { state_.pickPriorityChannel(storedValue(priorityChannelPicker_, i)); });
     connect(channelScanBox_, &QCheckBox::clicked, this, [this](bool on) { state_.setChannelScan(on); });
     connect(priorityScanBox_, &QCheckBox::clicked, this, [this](bool on) { state_.setPriorityScan(on); });
     for (int i = 0; i < ScanFlagCount; ++i)

@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include "model/Translatable.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -18,10 +20,12 @@ void QtPrompts::warnWithDetails(const QString& text, const QString& details, con
 
 Prompts::Answer QtPrompts::show(const QString& text, const QString& details, const QString& title, Icon icon,
                                 Buttons buttons) {
+    // The rules pass their texts in English, as the command line prints them; a person reads them in
+    // the window's language. Texts made up of parts were translated where they were put together.
     QMessageBox box(parent_);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setInformativeText(details);
+    box.setWindowTitle(translated(TextContext::Message, title));
+    box.setText(translated(TextContext::Message, text));
+    box.setInformativeText(translated(TextContext::Message, details));
     box.setIcon(icon == Icon::Warning       ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information
                                             : QMessageBox::NoIcon);
@@ -39,7 +43,9 @@ Prompts::Answer QtPrompts::show(const QString& text, const QString& details, con
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     case Buttons::StoreDiscardCancel: {
-        QPushButton* store = box.addButton(QObject::tr("&Store"), QMessageBox::AcceptRole);
+        QPushButton* store = box.addButton(
+            QCoreApplication::translate("mv627::QtPrompts", "&Store", "a button: store the editor's typing"),
+            QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Discard);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(store);
@@ -62,7 +68,8 @@ Prompts::Answer QtPrompts::show(const QString& text, const QString& details, con
     }
 }
 
-QString QtPrompts::qtFilter(const QString& filter) {
+QString QtPrompts::qtFilter(const QString& englishFilter) {
+    const QString filter = translated(TextContext::Message, englishFilter);
     const int bar = int(filter.indexOf('|'));
     if (bar < 0) return filter;
     const QString description = filter.left(bar);
@@ -73,7 +80,7 @@ QString QtPrompts::qtFilter(const QString& filter) {
 }
 
 std::optional<QString> QtPrompts::openFileName(const QString& title, const QString& filter) {
-    QFileDialog dialog(parent_, title, QString(), qtFilter(filter));
+    QFileDialog dialog(parent_, translated(TextContext::Message, title), QString(), qtFilter(filter));
     dialog.setFileMode(QFileDialog::AnyFile); // names of files that do not exist come back too
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -91,7 +98,7 @@ void QtPrompts::prepareSaveDialog(QFileDialog& dialog, const QString& filter) {
 }
 
 std::optional<QString> QtPrompts::saveFileName(const QString& title, const QString& filter) {
-    QFileDialog dialog(parent_, title, QString(), qtFilter(filter));
+    QFileDialog dialog(parent_, translated(TextContext::Message, title), QString(), qtFilter(filter));
     prepareSaveDialog(dialog, filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();

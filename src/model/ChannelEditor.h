@@ -38,16 +38,17 @@ constexpr bool isFrequencyBox(EditorBox box) {
 }
 
 namespace EditorTexts {
-inline const QString RxOutOfBand =
-    QStringLiteral("Please pay attention to the RFreg value,it's not in the radio band!");
-inline const QString TxOutOfBand =
-    QStringLiteral("Please pay attention to the TFreg value,it's not in the radio band!");
-inline const QString RxNull = QStringLiteral("Please pay attention to the RFreg value,it's NULL!");
+inline const QString RxOutOfBand = QStringLiteral(QT_TRANSLATE_NOOP(
+    "mv627::Message", "Please pay attention to the RFreg value,it's not in the radio band!"));
+inline const QString TxOutOfBand = QStringLiteral(QT_TRANSLATE_NOOP(
+    "mv627::Message", "Please pay attention to the TFreg value,it's not in the radio band!"));
+inline const QString RxNull =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Please pay attention to the RFreg value,it's NULL!"));
 inline const QString LowReplacement = QStringLiteral("136.00000");
 inline const QString HighReplacement = QStringLiteral("512.00000");
 // A paste into a tone box that names none of its list's tones.
-inline const QString ToneNotInList =
-    QStringLiteral("\"%1\" is not one of the tones in the list.\nThe box keeps \"%2\".");
+inline const QString ToneNotInList = QStringLiteral(QT_TRANSLATE_NOOP(
+    "mv627::Message", "\"%1\" is not one of the tones in the list.\nThe box keeps \"%2\"."));
 } // namespace EditorTexts
 
 inline constexpr int Backspace = 8;

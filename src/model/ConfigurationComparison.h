@@ -28,12 +28,13 @@ std::vector<Difference> compareAsHeld(const RadioConfig& a, const RadioConfig& b
 std::vector<Difference> compareAsShown(const RadioConfig& a, const RadioConfig& b);
 
 // A blank value, where a line would otherwise end in nothing.
-inline const QString BlankValueText = QStringLiteral("(blank)");
+inline const QString BlankValueText = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "(blank)"));
 // "CH03 RX(MHz): 446.00625 -> 446.01875"
 QString differenceLine(const Difference& d);
 // One line each, no line end after the last; "No differences" for none.
 QString differencesText(const std::vector<Difference>& differences);
-inline const QString NoDifferencesText = QStringLiteral("No differences");
+inline const QString NoDifferencesText =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "No differences"));
 // CSV for a spreadsheet: a header of the three given names, then what,A,B per difference, quoted
 // where a value needs it; lines end with CR LF.
 QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,

@@ -19,9 +19,10 @@
 namespace mv627 {
 
 namespace RuleTexts {
-inline const QString BandQuestion =
-    QStringLiteral("Changing Radio Band will lose all the channel setting information!");
-inline const QString ScanQuestion = QStringLiteral("Close channel scan,the data of Scan setup will lose!");
+inline const QString BandQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "mv627::Message", "Changing Radio Band will lose all the channel setting information!"));
+inline const QString ScanQuestion = QStringLiteral(
+    QT_TRANSLATE_NOOP("mv627::Message", "Close channel scan,the data of Scan setup will lose!"));
 } // namespace RuleTexts
 
 // How a band selection reaches the band rule.

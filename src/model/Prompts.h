@@ -11,11 +11,12 @@ namespace mv627 {
 
 // The titles of the tool's message boxes; most messages share one of them.
 namespace MessageTitle {
-inline const QString System = QStringLiteral("System message");
-inline const QString Handshake = QStringLiteral("System Message"); // the failed handshake's own spelling
-inline const QString Message = QStringLiteral("Message");
-inline const QString Confirm = QStringLiteral("Confirm");
-inline const QString SystemInformation = QStringLiteral("系统信息");
+inline const QString System = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "System message"));
+inline const QString Handshake = QStringLiteral(
+    QT_TRANSLATE_NOOP("mv627::Message", "System Message")); // the failed handshake's own spelling
+inline const QString Message = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Message"));
+inline const QString Confirm = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Confirm"));
+inline const QString SystemInformation = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "系统信息"));
 } // namespace MessageTitle
 
 class Prompts {

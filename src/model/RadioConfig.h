@@ -79,7 +79,8 @@ struct RadioConfig {
     int beep = 1;
     QString monitorKey = Options::SquelchOff;
     int channelScan = 0;
-    QString scanMethod = QStringLiteral("Carrier Operated Scanning"); // not a list item, as shipped
+    // Not a list item, as shipped; the window shows it translated as it does the list's entries.
+    QString scanMethod = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Carrier Operated Scanning"));
     int priorityScan = 0;
     QString priorityChannel = Options::PriorityOff;
     QString delayTime = QStringLiteral("5.0s");

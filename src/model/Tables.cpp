@@ -72,7 +72,9 @@ MV627_LIST(scanMethod, CarrierOperatedScan, TimeOperatedScan)
 MV627_LIST(delayTime, "0.5s", "1.0s", "1.5s", "2.0s", "2.5s", "3.0s", "3.5s", "4.0s", "4.5s", "5.0s", "10.0s",
            "15.0s", "20.0s", "25.0s")
 MV627_LIST(lookBack, "0.5s", "1.0s", "1.5s", "2.0s", "2.5s", "3.0s", "3.5s", "4.0s", "4.5s", "5.0s")
-MV627_LIST(revertChannel, "Last call", "Last used", "First add channel")
+MV627_LIST(revertChannel, QT_TRANSLATE_NOOP("mv627::Option", "Last call"),
+           QT_TRANSLATE_NOOP("mv627::Option", "Last used"),
+           QT_TRANSLATE_NOOP("mv627::Option", "First add channel"))
 #undef MV627_LIST
 } // namespace Options
 

@@ -62,32 +62,37 @@ const QStringList& modelType();
 inline const QString ModelName = QStringLiteral("MV-627");
 
 const QStringList& wideNarrow();
-inline const QString Wide = QStringLiteral("Wide");
-inline const QString Narrow = QStringLiteral("Narrow");
+inline const QString Wide = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Wide"));
+inline const QString Narrow = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Narrow"));
 
 const QStringList& squelchLevel();
 const QStringList& timeOutTimer();
 
 const QStringList& monitorKey();
-inline const QString MonitorMomentary = QStringLiteral("Monitor momentary");
-inline const QString MonitorLock = QStringLiteral("Monitor Lock");
-inline const QString SquelchOff = QStringLiteral("SQ off");
-inline const QString MonitorOff = QStringLiteral("off");
+inline const QString MonitorMomentary =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Monitor momentary"));
+inline const QString MonitorLock = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Monitor Lock"));
+inline const QString SquelchOff = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "SQ off"));
+inline const QString MonitorOff = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "off"));
 
 const QStringList& scanMethod();
-inline const QString CarrierOperatedScan = QStringLiteral("Carrier Operated Scaning"); // so spelled in files
-inline const QString TimeOperatedScan = QStringLiteral("Time Operated Scanning");
+inline const QString CarrierOperatedScan =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Carrier Operated Scaning")); // so spelled in files
+inline const QString TimeOperatedScan =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Time Operated Scanning"));
 
 const QStringList& delayTime();
 const QStringList& lookBack();
 const QStringList& revertChannel(); // without its "Priority" entry, offered while priority scan is on
-inline const QString PriorityRevert = QStringLiteral("Priority");
+inline const QString PriorityRevert = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Priority"));
 inline const QString PriorityOff = QStringLiteral("OFF"); // no priority channel
 } // namespace Options
 
 // What a channel's busy lock and shift hold.
-inline const QString FlagYes = QStringLiteral("Yes");
+inline const QString FlagYes = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "Yes"));
 inline const QString FlagNo = QStringLiteral("No "); // with its blank: the field is three wide
+// How the list and the report name a flag that is off.
+inline constexpr const char* FlagNoShown = QT_TRANSLATE_NOOP("mv627::Option", "No");
 
 // "CH01".."CH16"
 QString channelName(int channel);

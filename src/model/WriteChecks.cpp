@@ -12,13 +12,18 @@ std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
         std::any_of(config.scanList.begin(), config.scanList.end(), [](int f) { return f != 0; });
     if (config.channelScan && !anyFlag)
         return WriteRefusal{
-            QStringLiteral("The scan function has been started up already. Please choose the scan channel!"),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "mv627::Message",
+                "The scan function has been started up already. Please choose the scan channel!")),
             MessageTitle::System};
     if (config.revertChannel.isEmpty())
-        return WriteRefusal{QStringLiteral("Please choose the revert channel!"),
-                            MessageTitle::SystemInformation};
+        return WriteRefusal{
+            QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Please choose the revert channel!")),
+            MessageTitle::SystemInformation};
     if (config.priorityScan && config.priorityChannel == Options::PriorityOff)
-        return WriteRefusal{QStringLiteral("Please choose the priority channel!"), MessageTitle::System};
+        return WriteRefusal{
+            QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Please choose the priority channel!")),
+            MessageTitle::System};
     return std::nullopt;
 }
 

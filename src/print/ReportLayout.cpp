@@ -3,6 +3,9 @@
 #include "model/Captions.h"
 #include "model/Tables.h"
 #include "model/TextRules.h"
+#include "model/Translatable.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -18,8 +21,28 @@ constexpr double ScanSectionShift = 60; // the channel table moves down under an
 
 const QString Gap = QStringLiteral("    ");
 
+// The report in the language in use: the window's print installs a translator, the command line
+// none, so there it stays English.
+QString report(const char* text) {
+    return QCoreApplication::translate("mv627::Report", text);
+}
+QString caption(const QString& text) {
+    return translated(TextContext::Caption, text);
+}
+QString option(const QString& text) {
+    return translated(TextContext::Option, text);
+}
+
+// A flag's cell ("Yes", "No " with its blank) in words of the language in use.
+QString flagCell(const QString& cell) {
+    const QString word = cell.trimmed();
+    const QString shown = option(word);
+    return shown == word ? cell : shown;
+}
+
 QString onOff(int flag) {
-    return flag ? QStringLiteral("True") : QStringLiteral("False");
+    return flag ? report(QT_TRANSLATE_NOOP("mv627::Report", "True"))
+                : report(QT_TRANSLATE_NOOP("mv627::Report", "False"));
 }
 
 } // namespace
@@ -29,44 +52,50 @@ QList<ReportLine> reportLayout(const RadioConfig& c, const QStringList& chlTexts
     auto heading = [&](double y, const QString& text) { lines.append({HeadingX, y, true, text}); };
     auto body = [&](double x, double y, const QString& text) { lines.append({x, y, false, text}); };
 
-    heading(10, QStringLiteral("Model Type Setup :"));
+    heading(10, report(QT_TRANSLATE_NOOP("mv627::Report", "Model Type Setup :")));
     body(BodyX, 20,
-         Caption::ModelType + c.modelType + Gap + Caption::RadioBand + c.radioBand + Gap +
-             QStringLiteral("Wide/Narrow:") + c.wideNarrow);
+         caption(Caption::ModelType) + c.modelType + Gap + caption(Caption::RadioBand) + c.radioBand + Gap +
+             report(QT_TRANSLATE_NOOP("mv627::Report", "Wide/Narrow:")) + option(c.wideNarrow));
 
-    heading(40, QStringLiteral("Optional feature:"));
+    heading(40, report(QT_TRANSLATE_NOOP("mv627::Report", "Optional feature:")));
     body(BodyX, 50,
-         Caption::SquelchLevel + c.squelchLevel + Gap + QStringLiteral("Battery Save:") +
-             onOff(c.batterySave));
-    body(BodyX, 60, Caption::TimeOutTimer + c.timeOutTimer + Gap + QStringLiteral("Beep：") + onOff(c.beep));
-    body(BodyX, 70, Caption::MonitorKey + c.monitorKey);
+         caption(Caption::SquelchLevel) + c.squelchLevel + Gap +
+             report(QT_TRANSLATE_NOOP("mv627::Report", "Battery Save:")) + onOff(c.batterySave));
+    body(BodyX, 60,
+         caption(Caption::TimeOutTimer) + c.timeOutTimer + Gap +
+             report(QT_TRANSLATE_NOOP("mv627::Report", "Beep：")) + onOff(c.beep));
+    body(BodyX, 70, caption(Caption::MonitorKey) + option(c.monitorKey));
 
-    heading(90, QStringLiteral("Scan Setup:"));
+    heading(90, report(QT_TRANSLATE_NOOP("mv627::Report", "Scan Setup:")));
     const bool scanOn = c.channelScan != 0;
     if (!scanOn) {
-        body(BodyX, 100, QStringLiteral("Channel scan Closed！"));
+        body(BodyX, 100, report(QT_TRANSLATE_NOOP("mv627::Report", "Channel scan Closed！")));
     } else {
-        body(BodyX, 100, Caption::ScanMethods + c.scanMethod);
+        body(BodyX, 100, caption(Caption::ScanMethods) + option(c.scanMethod));
         if (c.priorityScan)
             body(BodyX, 110,
-                 Caption::PriorityScan + onOff(1) + Gap + Caption::PriorityScanChannel + c.priorityChannel);
+                 caption(Caption::PriorityScan) + onOff(1) + Gap + caption(Caption::PriorityScanChannel) +
+                     c.priorityChannel);
         else
-            body(BodyX, 110, Caption::PriorityScan + onOff(0));
-        body(BodyX, 120, Caption::DelayTime + c.delayTime + Gap + Caption::LookBack + c.lookBack);
-        body(BodyX, 130, Caption::RevertChannel + c.revertChannel);
+            body(BodyX, 110, caption(Caption::PriorityScan) + onOff(0));
+        body(BodyX, 120,
+             caption(Caption::DelayTime) + c.delayTime + Gap + caption(Caption::LookBack) + c.lookBack);
+        body(BodyX, 130, caption(Caption::RevertChannel) + option(c.revertChannel));
 
         if (std::any_of(c.scanList.begin(), c.scanList.end(), [](int f) { return f != 0; }))
-            heading(140, QStringLiteral("ScanCHL:"));
+            heading(140, report(QT_TRANSLATE_NOOP("mv627::Report", "ScanCHL:")));
         int n = 0; // names already on the line: the set flags print without gaps
         for (int ch = 1; ch <= ScanFlagCount; ++ch)
             if (c.scanFlag(ch)) body(BodyX + ScanNameStep * n++, 150, channelName(ch));
     }
 
     const double b = scanOn ? ScanSectionShift : 0;
-    heading(b + 120, Caption::ChannelSetting);
+    heading(b + 120, caption(Caption::ChannelSetting));
     // The list's columns, but the report spells "Busy Lock" with a capital L.
-    QStringList headings = Caption::ListColumns;
-    headings.replace(headings.indexOf(Caption::BusyLock), QStringLiteral("Busy Lock"));
+    QStringList headings;
+    for (const QString& h : Caption::ListColumns)
+        headings << (h == Caption::BusyLock ? report(QT_TRANSLATE_NOOP("mv627::Report", "Busy Lock"))
+                                            : caption(h));
     for (int col = 0; col < headings.size(); ++col)
         body(BodyX + ColumnStep * col, b + 130, headings[col]);
 
@@ -79,8 +108,8 @@ QList<ReportLine> reportLayout(const RadioConfig& c, const QStringList& chlTexts
                                 textInForm(r.txFreq(), NumberForm::F000_00000),
                                 shownText(r.rxTone()),
                                 shownText(r.txTone()),
-                                shownText(r.busyLock()),
-                                shownText(r.shift())};
+                                flagCell(shownText(r.busyLock())),
+                                flagCell(shownText(r.shift()))};
         const double y = b + 130 + 20 * k;
         for (int col = 0; col < cells.size(); ++col)
             body(BodyX + ColumnStep * col, y, cells[col]);

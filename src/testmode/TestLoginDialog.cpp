@@ -20,7 +20,7 @@ namespace mv627 {
 namespace {
 
 // The window's caption, and the title of its one message.
-const QString LoginCaption = QStringLiteral("Login");
+const QString LoginCaption = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Login"));
 // In twips; the design gives only the window's size. The captions have room for today's wider
 // fonts.
 constexpr int Width = 3750, Height = 1545;
@@ -49,19 +49,19 @@ TestLoginDialog::TestLoginDialog(SerialLink& link, TestModeSession& session, Pro
     // The platform's mask is a bullet; the login shows a star for each character.
     passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
-    const char* captions[] = {"Uesr name(&U):", "Password(&P):"};
+    const char* captions[] = {QT_TR_NOOP("Uesr name(&U):"), QT_TR_NOOP("Password(&P):")};
     const TwipRect captionPlaces[] = {UserNameLabel, PasswordLabel};
     QLineEdit* buddies[] = {userNameEdit_, passwordEdit_};
     for (int i = 0; i < 2; ++i) {
-        auto* label = places.place(new QLabel(QString::fromUtf8(captions[i]), this), captionPlaces[i]);
+        auto* label = places.place(new QLabel(tr(captions[i]), this), captionPlaces[i]);
         label->setObjectName(QStringLiteral("lblLabels_%1").arg(i));
         label->setBuddy(buddies[i]);
     }
 
-    auto* okButton = places.place(new QPushButton(QStringLiteral("OK"), this), OkButton);
+    auto* okButton = places.place(new QPushButton(tr("OK"), this), OkButton);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
-    auto* cancelButton = places.place(new QPushButton(QStringLiteral("Cancel"), this), CancelButton);
+    auto* cancelButton = places.place(new QPushButton(tr("Cancel"), this), CancelButton);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     connect(okButton, &QPushButton::clicked, this, &TestLoginDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &TestLoginDialog::reject);
@@ -85,8 +85,8 @@ void TestLoginDialog::showEvent(QShowEvent* event) {
 
 void TestLoginDialog::onOkClicked() {
     if (!checkTestLogin(settingsPath_, userNameEdit_->text(), passwordEdit_->text())) {
-        prompts_.message(QStringLiteral("Wrong password，Retry please!"), LoginCaption, Prompts::Icon::None,
-                         Prompts::Buttons::Ok);
+        prompts_.message(QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Wrong password，Retry please!")),
+                         LoginCaption, Prompts::Icon::None, Prompts::Buttons::Ok);
         // Home, Shift+End: the next keystroke replaces the whole attempt.
         passwordEdit_->setFocus();
         passwordEdit_->home(false);

@@ -38,9 +38,12 @@ struct TunePrompt {
     const char* second;
 };
 const TunePrompt TunePrompts[3] = {
-    {"Test RF Power(Press -> to increase,Press -> to decrease)", "Press Enter to test battery"},
-    {"Test battery(Press -> to increase,Press -> to decrease)", "Press Enter to test SQL"},
-    {"Test SQL(Press -> to increase,Press -> to decrease)", "Press Enter to save data. "},
+    {QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Test RF Power(Press -> to increase,Press -> to decrease)"),
+     QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Press Enter to test battery")},
+    {QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Test battery(Press -> to increase,Press -> to decrease)"),
+     QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Press Enter to test SQL")},
+    {QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Test SQL(Press -> to increase,Press -> to decrease)"),
+     QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Press Enter to save data. ")},
 };
 
 // The bar graph, in a 34 x 34 grid over the client area.
@@ -49,16 +52,18 @@ const QColor GraphColour(4, 0, 0);
 const QPointF CoarseTopLeft(1, 24), CoarseEnd(32, 26);
 const QPointF FineTopLeft(13, 28), FineEnd(20, 30);
 
-const QString FailureText = QStringLiteral("Error!Check connection，Exit please!");
+const QString FailureText =
+    QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "Error!Check connection，Exit please!"));
 const QChar LineBreak(0x0D);
 
 QString prompt(const char* first, const char* second) {
-    return QString::fromLatin1(first) + LineBreak + QString::fromLatin1(second);
+    return TestModeDialog::tr(first) + LineBreak + TestModeDialog::tr(second);
 }
 
 QString frequencyPrompt() {
-    return prompt("Please adjust VR2 to keep the RF frequency at +/-100Hz!",
-                  "Press Enter to test the RF power.");
+    return prompt(
+        QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Please adjust VR2 to keep the RF frequency at +/-100Hz!"),
+        QT_TRANSLATE_NOOP("mv627::TestModeDialog", "Press Enter to test the RF power."));
 }
 
 } // namespace
@@ -92,7 +97,7 @@ void PromptLabel::paintEvent(QPaintEvent*) {
 TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Prompts& prompts, QWidget* parent)
     : QDialog(parent), session_(session), prompts_(prompts), commands_(link, session) {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Test mode"));
+    setWindowTitle(tr("Test mode"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(toolIcon());
@@ -100,27 +105,27 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
     setFocusPolicy(Qt::StrongFocus);
     TwipLayout places;
 
-    testOptionFrame_ = places.place(new QGroupBox(QStringLiteral("Test Option"), this), OptionFrame);
+    testOptionFrame_ = places.place(new QGroupBox(tr("Test Option"), this), OptionFrame);
     testOptionFrame_->setObjectName(QStringLiteral("Frame1"));
 
     struct Place {
         const char* caption;
         int checkX, checkY, textX, textY;
     };
-    const Place steps[StepCount] = {{"Test Frequncy", 600, 480, 1035, 495},
-                                    {"Test RF Power", 3360, 480, 3735, 495},
-                                    {"Test Battery", 600, 1440, 1035, 1485},
-                                    {"Test SQL", 3360, 1440, 3780, 1440}};
+    const Place steps[StepCount] = {{QT_TR_NOOP("Test Frequncy"), 600, 480, 1035, 495},
+                                    {QT_TR_NOOP("Test RF Power"), 3360, 480, 3735, 495},
+                                    {QT_TR_NOOP("Test Battery"), 600, 1440, 1035, 1485},
+                                    {QT_TR_NOOP("Test SQL"), 3360, 1440, 3780, 1440}};
     for (int i = 0; i < StepCount; ++i) {
         const Place& p = steps[i];
         auto* box =
             places.place(new QCheckBox(testOptionFrame_), {p.checkX, p.checkY, StepBoxSize, StepBoxSize});
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         box->setFocusPolicy(Qt::NoFocus);
-        box->setAccessibleName(QString::fromLatin1(p.caption));
+        box->setAccessibleName(tr(p.caption));
         stepBoxes_[std::size_t(i)] = box;
         // A caption that looks like a label; the dialog keeps every typed character from it.
-        auto* caption = places.place(new QLineEdit(QString::fromLatin1(p.caption), testOptionFrame_),
+        auto* caption = places.place(new QLineEdit(tr(p.caption), testOptionFrame_),
                                      {p.textX, p.textY, CaptionWidth, CaptionHeight});
         caption->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         caption->setFrame(false);
@@ -156,7 +161,7 @@ TestModeDialog::TestModeDialog(SerialLink& link, TestModeSession& session, Promp
     // The bar graph is drawn on the dialog; this stand-in over it tells its value.
     graphValue_ = new DrawnValue(0, 255, this);
     graphValue_->setObjectName(QStringLiteral("barGraphValue"));
-    graphValue_->setAccessibleName(QStringLiteral("Data"));
+    graphValue_->setAccessibleName(tr("Data"));
     graphValue_->setGeometry(QRectF(QPointF(rect().width() * CoarseTopLeft.x() / GraphUnits,
                                             rect().height() * CoarseTopLeft.y() / GraphUnits),
                                     QPointF(rect().width() * CoarseEnd.x() / GraphUnits,
@@ -312,7 +317,7 @@ void TestModeDialog::onEnter() {
 }
 
 void TestModeDialog::showValue() {
-    valueLabel_->setText(QStringLiteral("Data:") + QString::number(session_.tuneValue()));
+    valueLabel_->setText(tr("Data:%1", "the tuned value, a number").arg(session_.tuneValue()));
 }
 
 void TestModeDialog::clearDrawing() {

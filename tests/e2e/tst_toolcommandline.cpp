@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("credentials")
             << QStringList{"--version"}
             << QStringLiteral("test-mode credentials: %1/mv627-test.ini").arg(binDir());
+        QTest::newRow("translations")
+            << QStringList{"--version"}
+            << QStringLiteral("translations:          %1/translations").arg(binDir());
     }
     void answersOnTheTerminal() {
         QFETCH(QStringList, args);

@@ -1,4 +1,5 @@
 #include "PdfTools.h"
+#include "TestTranslation.h"
 #include "model/Tables.h"
 #include "print/ReportRenderer.h"
 
@@ -67,6 +68,8 @@ QStringList textsOf(const QList<PdfWord>& line) {
 class ReportPdfTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(test::installTestTranslation()); }
+
     // The rendered page read back: every text present, in printing order, on exactly one page.
     void pdfReadsBack_data() {
         QTest::addColumn<RadioConfig>("config");
@@ -211,8 +214,10 @@ private slots:
         for (int n = 1; n <= ScanFlagCount; ++n)
             scanNames << channelName(n);
         QStringList expected{scanNames.join(QLatin1Char(' '))};
+        // A flag's word in the language the report is printed in (English but in the pseudo-locale).
+        const QString yes = QCoreApplication::translate("mv627::Option", "Yes");
         for (int k = 1; k <= ChannelCount; ++k)
-            expected << channelName(k) + QStringLiteral(" 488.88888 488.88888 D754N D754I Yes Yes");
+            expected << channelName(k) + QStringLiteral(" 488.88888 488.88888 D754N D754I %1 %1").arg(yes);
         QStringList seen;
         for (const QList<PdfWord>& line : lines)
             if (QRegularExpression(QStringLiteral("^CH\\d\\d$")).match(line.first().text).hasMatch())

@@ -4,6 +4,7 @@
 // screens it is meant for, shrinking no further than its captions allow.
 
 #include "ScriptedPrompts.h"
+#include "TestTranslation.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PortSetupDialog.h"
 #include "dialogs/SplashScreen.h"
@@ -113,6 +114,7 @@ class WindowFitTest : public QObject {
 
     QTemporaryDir dir_;
     QFont desktopFont_;
+    bool translated_ = false;
     test::ScriptedPrompts prompts_;
     TestModeSession session_;
     std::unique_ptr<SerialLink> link_;
@@ -143,7 +145,13 @@ class WindowFitTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { desktopFont_ = QApplication::font(); }
+    void initTestCase() {
+        QVERIFY(test::installTestTranslation());
+        // Longer texts than the English ones the windows were designed for: a window may grow its
+        // scale or size to fit them, but never clip one.
+        translated_ = qEnvironmentVariableIsSet("MV627_TEST_TRANSLATION");
+        desktopFont_ = QApplication::font();
+    }
     void init() { link_ = std::make_unique<SerialLink>(std::make_unique<sim::NullDevice>()); }
     void cleanup() { QApplication::setFont(desktopFont_); }
 
@@ -172,9 +180,16 @@ private slots:
         useFont(points);
         const TwipScale scale = TwipScale::forFont(QApplication::font());
         std::unique_ptr<QWidget> w = build(window);
-        if (twips.isValid()) QCOMPARE(w->size(), scale.size(twips.width(), twips.height()));
-        if (auto* main = qobject_cast<MainWindow*>(w.get()))
-            QCOMPARE(main->pixelsPerTwip(), scale.pixelsPerTwip());
+        const QSize designed = scale.size(twips.width(), twips.height());
+        if (twips.isValid() && !translated_) QCOMPARE(w->size(), designed);
+        if (twips.isValid() && translated_)
+            QVERIFY(w->width() >= designed.width() && w->height() >= designed.height());
+        if (auto* main = qobject_cast<MainWindow*>(w.get())) {
+            if (translated_)
+                QVERIFY(main->pixelsPerTwip() >= scale.pixelsPerTwip());
+            else
+                QCOMPARE(main->pixelsPerTwip(), scale.pixelsPerTwip());
+        }
         QVERIFY(!w->windowIcon().isNull());
         showLongestTexts(*w);
         w->show(); // pickers measure their lists when first shown
@@ -220,7 +235,8 @@ private slots:
                         PortSettingFile(dir_.filePath(QStringLiteral("Talvo.dat"))));
         form.placeOn(available);
         const QRect frame = form.frameGeometry();
-        QVERIFY(form.pixelsPerTwip() <= TwipScale::forFont(QApplication::font()).pixelsPerTwip());
+        if (!translated_)
+            QVERIFY(form.pixelsPerTwip() <= TwipScale::forFont(QApplication::font()).pixelsPerTwip());
         // The whole window is on the area, centred; where the controls need more room than the
         // area has, they scroll rather than give up a caption's room.
         QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
@@ -232,9 +248,10 @@ private slots:
         auto* area = form.findChild<QScrollArea*>(QStringLiteral("ContentArea"));
         QVERIFY(area);
         form.show();
-        QCOMPARE(area->viewport()->width() < area->widget()->width() ||
-                     area->viewport()->height() < area->widget()->height(),
-                 scrolls);
+        if (!translated_) // longer texts may need the scroll bars on a screen English fits
+            QCOMPARE(area->viewport()->width() < area->widget()->width() ||
+                         area->viewport()->height() < area->widget()->height(),
+                     scrolls);
         showLongestTexts(form);
         form.show();
         const QStringList problems = misfits(form);
