@@ -46,12 +46,13 @@ mv627_share_pch(mv627core ${mv627_pch_core} REUSED_BY ${core_group})
 mv627_share_pch(mv627report ${mv627_pch_core} REUSED_BY mv627cli mv627-cli)
 # The windows: Qt Widgets and PrintSupport besides.
 mv627_share_pch(mv627gui ${mv627_pch_widgets} REUSED_BY mv627 mv627-soak)
-# The tests: every program of tests/ with its common part and Qt Test.
+# The tests: every test program of tests/ (test_*) with its common part and Qt Test; the build
+# tools there (the pseudo-translation's maker) are Qt Core programs of their own.
 get_directory_property(test_targets DIRECTORY tests BUILDSYSTEM_TARGETS)
 set(test_programs)
 foreach(target IN LISTS test_targets)
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "mv627testcommon")
+  if(type STREQUAL "EXECUTABLE" AND target MATCHES "^test_")
     list(APPEND test_programs ${target})
   endif()
 endforeach()
