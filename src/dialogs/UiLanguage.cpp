@@ -60,16 +60,8 @@ QString uiLanguageForLocales(const QStringList& preferredLanguages) {
 }
 
 QString uiLanguageFor(LanguageChoice choice) {
-    switch (choice) {
-    case LanguageChoice::English:
-        return QStringLiteral("en");
-    case LanguageChoice::German:
-        return QStringLiteral("de");
-    case LanguageChoice::SimplifiedChinese:
-        return QStringLiteral("zh_CN");
-    case LanguageChoice::System:
-        break;
-    }
+    // A chosen language's setting value is its code.
+    if (choice != LanguageChoice::System) return settingValue(choice);
     return uiLanguageForLocales(QLocale::system().uiLanguages());
 }
 

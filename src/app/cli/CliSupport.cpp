@@ -13,7 +13,6 @@
 #include "link/ConfigurationDiff.h"
 #include "link/LinkTrace.h"
 #include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
 #include "model/ConfigurationRules.h"
 
 #include <QCoreApplication>
@@ -31,69 +30,11 @@ std::unique_ptr<LinkTrace> commandTrace;
 } // namespace
 
 namespace {
-
-// The streams of the command being run; made on first use, on the process's own unless a test
-// gave devices of its own.
-struct Streams {
-    QIODevice* in = nullptr;
-    QIODevice* outDevice = nullptr;
-    QIODevice* errDevice = nullptr;
-    std::unique_ptr<QTextStream> out, err;
-};
-Streams& streams() {
-    static Streams s;
-    return s;
-}
-PortDeviceMaker& portDeviceMaker() {
-    static PortDeviceMaker make;
-    return make;
-}
 QStringList& arguments() {
     static QStringList a;
     return a;
 }
-
 } // namespace
-
-void setStandardStreams(QIODevice* in, QIODevice* out, QIODevice* err) {
-    Streams& s = streams();
-    if (s.out) s.out->flush();
-    if (s.err) s.err->flush();
-    s.in = in;
-    s.outDevice = out;
-    s.errDevice = err;
-    s.out.reset();
-    s.err.reset();
-}
-
-QTextStream& err() {
-    Streams& s = streams();
-    if (!s.err)
-        s.err =
-            s.errDevice ? std::make_unique<QTextStream>(s.errDevice) : std::make_unique<QTextStream>(stderr);
-    return *s.err;
-}
-
-QTextStream& out() {
-    Streams& s = streams();
-    if (!s.out)
-        s.out =
-            s.outDevice ? std::make_unique<QTextStream>(s.outDevice) : std::make_unique<QTextStream>(stdout);
-    return *s.out;
-}
-
-QIODevice* inputDevice() {
-    return streams().in;
-}
-
-void setPortDeviceMaker(PortDeviceMaker make) {
-    portDeviceMaker() = std::move(make);
-}
-
-std::unique_ptr<PortDevice> makePortDevice() {
-    if (const PortDeviceMaker& make = portDeviceMaker()) return make();
-    return std::make_unique<SerialPortDevice>();
-}
 
 const QStringList& commandArguments() {
     return arguments();
@@ -171,7 +112,7 @@ void ProgressLine::note(const QString& text) {
 }
 
 void ProgressLine::draw() {
-    if (streams().errDevice || !isatty(STDERR_FILENO)) return;
+    if (!errIsProcessTerminal()) return;
     err() << '\r' << status_ << ' ' << value_ << '/' << maximum_ << "\033[K";
     err().flush();
     progressDrawn = true;

@@ -41,6 +41,8 @@ extern const char* const Usage;
 QTextStream& err();
 QTextStream& out();
 QIODevice* inputDevice();
+// Whether standard error is the process's own and a terminal: only then is a progress line drawn.
+bool errIsProcessTerminal();
 // The command line being run, as run() got it (the program's name first).
 const QStringList& commandArguments();
 // A new device for a link to open: a serial port, or what setPortDeviceMaker gave.
