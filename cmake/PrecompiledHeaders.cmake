@@ -16,6 +16,18 @@ set(mv627_pch_widgets ${mv627_pch_core}
   <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QPainter> <QPushButton> <QTreeWidget> <QWidget>)
 set(mv627_pch_tests ${mv627_pch_widgets} <QtTest> <QProcess> <QSignalSpy> <QTemporaryDir>)
 
+# A program's moc output is empty (a test includes its own .moc), but AUTOMOC still compiles it,
+# and loading a precompiled header costs seconds (the tests' is ~300 MB): it goes without.
+function(mv627_moc_without_pch target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      DIRECTORY ${source_dir} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # mv627_share_pch(OWNER HEADERS... [REUSED_BY targets...]): OWNER precompiles HEADERS, the
 # targets after REUSED_BY (those that exist) use OWNER's.
 function(mv627_share_pch owner)
@@ -27,6 +39,7 @@ function(mv627_share_pch owner)
   foreach(target IN LISTS arg_REUSED_BY)
     if(TARGET ${target})
       target_precompile_headers(${target} REUSE_FROM ${owner})
+      mv627_moc_without_pch(${target})
     endif()
   endforeach()
 endfunction()
