@@ -12,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace mv627 {
 
@@ -26,6 +28,18 @@ constexpr int NewIterations = 200000;
 // A file with fewer rounds has been weakened by hand; one with far more would hang the login.
 constexpr int MinIterations = 100000;
 constexpr int MaxIterations = 10000000;
+
+std::atomic<int> roundsForTests{0};
+
+int newIterations() {
+    const int rounds = roundsForTests.load();
+    return rounds > 0 ? rounds : NewIterations;
+}
+
+int minIterations() {
+    const int rounds = roundsForTests.load();
+    return rounds > 0 ? std::min(rounds, MinIterations) : MinIterations;
+}
 
 // Strict: QByteArray::fromHex skips what is not a digit, which would accept a damaged value.
 QByteArray hexValue(const QString& text, int minBytes, int maxBytes) {
@@ -72,7 +86,7 @@ std::optional<StoredTestLogin> readTestLogin(const QString& path) {
     s.salt = hexValue(settings.value(QStringLiteral("Salt")).toString(), SaltBytes, 1024);
     s.hash = hexValue(settings.value(QStringLiteral("Hash")).toString(), KeyBytes, KeyBytes);
     const bool valid = settings.value(QStringLiteral("Kdf")).toString() == KdfName && !s.user.isEmpty() &&
-                       numberOk && s.iterations >= MinIterations && s.iterations <= MaxIterations &&
+                       numberOk && s.iterations >= minIterations() && s.iterations <= MaxIterations &&
                        !s.salt.isEmpty() && !s.hash.isEmpty();
     if (!valid) return std::nullopt;
     return s;
@@ -85,7 +99,7 @@ QString defaultTestSettingsPath() {
 bool checkTestLogin(const QString& settingsPath, const QString& user, const QString& password) {
     const std::optional<StoredTestLogin> s = readTestLogin(settingsPath);
     // Without usable settings the same work is done against a stand-in, and refused at the end.
-    const StoredTestLogin standIn{QString(), QByteArray(SaltBytes, '\0'), NewIterations,
+    const StoredTestLogin standIn{QString(), QByteArray(SaltBytes, '\0'), newIterations(),
                                   QByteArray(KeyBytes, '\0')};
     const StoredTestLogin& used = s ? *s : standIn;
     const bool passwordOk = sameBytes(derive(password, used.salt, used.iterations), used.hash);
@@ -125,7 +139,8 @@ bool setTestPassword(const QString& settingsPath, const QString& user, const QSt
     std::array<quint32, SaltBytes / 4> words{};
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
     const QByteArray salt(reinterpret_cast<const char*>(words.data()), SaltBytes);
-    const QByteArray hash = derive(password, salt, NewIterations);
+    const int iterations = newIterations();
+    const QByteArray hash = derive(password, salt, iterations);
 
     // Composed in a private folder and then written as every output is: a device, a folder or a
     // pipe in its place is refused, and a failed write leaves the old file as it was.
@@ -140,7 +155,7 @@ bool setTestPassword(const QString& settingsPath, const QString& user, const QSt
     settings.beginGroup(Group);
     settings.setValue(QStringLiteral("User"), user);
     settings.setValue(QStringLiteral("Kdf"), KdfName);
-    settings.setValue(QStringLiteral("Iterations"), QString::number(NewIterations));
+    settings.setValue(QStringLiteral("Iterations"), QString::number(iterations));
     settings.setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toHex()));
     settings.setValue(QStringLiteral("Hash"), QString::fromLatin1(hash.toHex()));
     settings.endGroup();
@@ -155,6 +170,10 @@ bool setTestPassword(const QString& settingsPath, const QString& user, const QSt
         return false;
     }
     return true;
+}
+
+void setKeyRoundsForTests(int rounds) {
+    roundsForTests.store(rounds);
 }
 
 } // namespace mv627

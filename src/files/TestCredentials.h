@@ -41,4 +41,9 @@ QString testSettingsProblem(const QString& settingsPath);
 bool setTestPassword(const QString& settingsPath, const QString& user, const QString& password,
                      QString* error = nullptr);
 
+// For tests whose subject is not the key derivation: set-test-password writes `rounds` rounds and
+// a file may ask for as few; 0 gives back the tool's own. The tool never calls it, so what it
+// accepts from a file on disk stays as it is.
+void setKeyRoundsForTests(int rounds);
+
 } // namespace mv627

@@ -27,8 +27,10 @@ SerialPortDevice::SerialPortDevice(QObject* parent) : PortDevice(parent) {
     connect(&port_, &QSerialPort::bytesWritten, this, [this] { checkDrained(); });
     // A device that went away (a USB-serial cable pulled) leaves a dead handle behind: let go of
     // it, so the next command opens the port afresh instead of talking into nothing for good.
+    // A handle that was hung up reads nothing but stays readable: Qt reports a read error each
+    // time and would keep reporting it, busy, until the handle is closed.
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::ResourceError) close();
+        if (e == QSerialPort::ResourceError || (e == QSerialPort::ReadError && deviceGone())) close();
     });
 }
 

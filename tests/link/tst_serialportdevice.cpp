@@ -5,6 +5,7 @@
 #include "Pty.h"
 #include "RecordingView.h"
 #include "ScriptedPrompts.h"
+#include "VirtualTime.h"
 #include "commands/MainWindowState.h"
 #include "commands/ReadIntoState.h"
 #include "link/LinkTrace.h"
@@ -72,8 +73,9 @@ private slots:
                  qPrintable(text));
     }
 
-    // The radio's cable is pulled during a read and plugged back: the next read works at once,
-    // on the port the tool still held open.
+    // The radio's cable is pulled during a read and plugged back: the tool lets go of the hung-up
+    // handle (reading it would report an error without end, the tool busy until the time-out), and
+    // the next read opens the port afresh and works at once.
     void nextReadAfterAReplug() {
         QTemporaryDir dir;
         const QString port = dir.filePath(QStringLiteral("ttyUSB0"));
@@ -88,6 +90,7 @@ private slots:
             QVERIFY(link.open());
             QCOMPARE(ReadFromRadio(link, state, prompts, view), TransferOutcome::ConnectionError);
             QVERIFY(first.ended());
+            QVERIFY(test::pumpUntil([&] { return !link.isOpen(); }, GuardMs));
         }
         Radio second(port);
         QVERIFY(!second.device.isEmpty());

@@ -36,16 +36,18 @@ QString shippedSettings() {
     return qEnvironmentVariable("MV627_BIN_DIR") + QStringLiteral("/mv627-test.ini");
 }
 
-// The shipped login at the fewest rounds a file may ask for: every attempt derives a key, and
-// the many attempts below need not each pay the shipped file's rounds (oncePerRun still does).
+// The shipped login at few rounds, the fewest a file may ask for lowered to match: every attempt
+// derives a key, and the many attempts below need not each pay the shipped file's rounds
+// (oncePerRun still does).
+constexpr int QuickRounds = 1000;
 QString writeQuickSettings(const QString& path) {
     const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
     const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                                               RightPassword.toUtf8(), salt, 100000, 32);
+                                                               RightPassword.toUtf8(), salt, QuickRounds, 32);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
-    f.write("[TestMode]\nUser=Talvo\nKdf=PBKDF2-HMAC-SHA256\nIterations=100000\nSalt=" + salt.toHex() +
-            "\nHash=" + hash.toHex() + "\n");
+    f.write("[TestMode]\nUser=Talvo\nKdf=PBKDF2-HMAC-SHA256\nIterations=" + QByteArray::number(QuickRounds) +
+            "\nSalt=" + salt.toHex() + "\nHash=" + hash.toHex() + "\n");
     return path;
 }
 
@@ -108,8 +110,11 @@ class LoginTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(settingsDir.isValid());
+        setKeyRoundsForTests(QuickRounds);
         quickSettings = writeQuickSettings(settingsDir.filePath(QStringLiteral("mv627-test.ini")));
     }
+
+    void cleanupTestCase() { setKeyRoundsForTests(0); }
 
     void init() {
         // A fresh run, the radio not plugged in.
