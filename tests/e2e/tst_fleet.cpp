@@ -95,17 +95,17 @@ class FleetTest : public QObject {
         SignalledRun(const SignalCase& signalCase, const FleetTest& test)
             : c(signalCase), radio(test.path(QStringLiteral("interrupted-%1.bin").arg(c.signal)), {}),
               log(test.path(QStringLiteral("stopped-%1.csv").arg(c.signal))),
-              trace(test.path(QStringLiteral("stopped-%1.txt").arg(c.signal))) {
+              trace(test.path(QStringLiteral("stopped-%1.txt").arg(c.signal))) {}
+        // Started only now, so that the signal comes early in its radio, as in a run on its own.
+        void startAndSignal(const QString& tlv) {
             QStringList args{QStringLiteral("write"),
                              QStringLiteral("--port"),
                              radio.device,
                              QStringLiteral("--trace"),
                              trace,
-                             test.tlv};
+                             tlv};
             if (c.fleet) args << QStringLiteral("--repeat") << QStringLiteral("--log") << log;
             cli.start(executable(QStringLiteral("mv627-cli")), args);
-        }
-        void signalAfterThirdExchange() {
             started = cli.waitForStarted();
             while (started && exchanges < 3 &&
                    (radio.process.canReadLine() || radio.process.waitForReadyRead(10000)))
@@ -151,7 +151,7 @@ private slots:
         for (const SignalCase& c : SignalCases)
             signalled_.push_back(std::make_unique<SignalledRun>(c, *this));
         for (const auto& run : signalled_)
-            run->signalAfterThirdExchange();
+            run->startAndSignal(tlv);
     }
 
     // Three ports at once, one without a radio: the two radios are written, the third fails and
