@@ -2,7 +2,10 @@
 // mv627-cli's commands run in-process, on the virtual clock, against the in-process simulated
 // radio: every --port of a command opens the one radio the test holds, whose memory lasts from
 // one command to the next. Standard output and error come back as text, and standard input is
-// what the test gives. One InProcessCli at a time; the fleet's threads are not for it.
+// what the test gives (a `write --repeat` waits there for each Enter). Radios added with
+// nextRadio() stand in for the next radios a dealer connects: each link a command makes after the
+// first opens the next of them, and the last stays. One InProcessCli at a time; the fleet's
+// threads (several --port) are not for it.
 //
 //   test::InProcessCli cli;
 //   cli.radio().loadImage(image);                  // what the radio holds
@@ -16,6 +19,9 @@
 #include "sim/SimPortDevice.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace mv627::test {
 
@@ -48,7 +54,12 @@ private:
 class InProcessCli {
 public:
     InProcessCli() {
-        cli::setPortDeviceMaker([this] { return std::make_unique<BorrowedPortDevice>(device_); });
+        cli::setPortDeviceMaker([this] {
+            const std::size_t made = linksMade_++;
+            sim::SimPortDevice& radio =
+                made == 0 || next_.empty() ? device_ : *next_[std::min(made, next_.size()) - 1];
+            return std::make_unique<BorrowedPortDevice>(radio);
+        });
     }
     ~InProcessCli() {
         cli::setPortDeviceMaker({});
@@ -59,6 +70,8 @@ public:
 
     sim::SimPortDevice& device() { return device_; }
     sim::RadioSim& radio() { return device_.radio(); }
+    // The radio the next link after those already lined up opens (the first is device()).
+    sim::SimPortDevice& nextRadio() { return *next_.emplace_back(std::make_unique<sim::SimPortDevice>()); }
     const VirtualTime& time() const { return time_; }
 
     // mv627-cli ARGS, with input on standard input.
@@ -80,6 +93,8 @@ public:
 private:
     VirtualTime time_;
     sim::SimPortDevice device_;
+    std::vector<std::unique_ptr<sim::SimPortDevice>> next_;
+    std::size_t linksMade_ = 0;
 };
 
 } // namespace mv627::test

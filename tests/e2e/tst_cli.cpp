@@ -1,8 +1,12 @@
 // The command-line tool's commands that need no radio (print, set-test-password, usage) and what
-// every command leaves in its output, a read's from the simulated radio included.
+// every command leaves in its output, a read's from the simulated radio included. The command
+// lines run in-process, a read on the in-process radio; the real executable where the process
+// itself matters: its version, print's own window system, a file size limit, a password on a
+// real pipe.
 
 #include "../print/PdfTools.h"
 #include "ChannelFixture.h"
+#include "CliInProcess.h"
 #include "Executables.h"
 #include "Pty.h"
 #include "ScriptedPrompts.h"
@@ -18,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
-#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +33,14 @@ namespace {
 using test::executable;
 using test::Run;
 
-Run cli(const QStringList& args, const QByteArray& input = {}) {
+// mv627-cli ARGS in-process; the port, should a command reach it, is the in-process radio.
+Run inProcess(const QStringList& args, const QByteArray& input = {}) {
+    test::InProcessCli tool;
+    return tool.run(args, input);
+}
+
+// The real executable.
+Run process(const QStringList& args, const QByteArray& input = {}) {
     return test::runCli(args, input);
 }
 
@@ -63,7 +73,7 @@ private slots:
         QTest::newRow("export-csv --user") << QStringList{"export-csv", "--user", "u", "x.tlv", "x.csv"} << 2;
     }
 
-    // Each command explains itself alone; the version goes to standard output.
+    // Each command explains itself alone; the version goes to standard output (the programs' own).
     void commandHelpAndVersion_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("first");
@@ -75,10 +85,11 @@ private slots:
     void commandHelpAndVersion() {
         QFETCH(QStringList, args);
         QFETCH(QString, first);
-        const Run r = cli(args);
+        const Run r = args.contains(QLatin1String("--version")) ? process(args) : inProcess(args);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.startsWith(first), qPrintable(r.out));
         QVERIFY(!r.out.contains(QLatin1String("Commands:"))); // not the whole usage
+        if (!args.contains(QLatin1String("--version"))) return;
         QProcess sim;
         sim.start(executable(QStringLiteral("mv627-radio-sim")), {QStringLiteral("--version")});
         QVERIFY(sim.waitForFinished(60000));
@@ -87,7 +98,7 @@ private slots:
     void usage() {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
-        const Run r = cli(args);
+        const Run r = inProcess(args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY((r.out + r.err).contains(QLatin1String("Usage: mv627-cli")));
         if (exitCode == 0) return;
@@ -112,7 +123,7 @@ private slots:
         const QString tlv = dir.filePath(QStringLiteral("radio.tlv"));
         QVERIFY(TransceiverFile::write(tlv, state.config()));
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Run r = cli({QStringLiteral("print"), tlv, QStringLiteral("--pdf"), pdf});
+        const Run r = process({QStringLiteral("print"), tlv, QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.exitCode, 0);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -127,7 +138,7 @@ private slots:
         other.write("\"XR-100\"\r\n");
         other.close();
         const Run refused =
-            cli({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"), pdf + "2"});
+            process({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"), pdf + "2"});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.err.contains(QStringLiteral("the Transceiver file open Fail!")));
         QVERIFY(!QFile::exists(pdf + "2"));
@@ -283,10 +294,12 @@ private slots:
         const QStringList before = snapshot();
         for (QString& a : args)
             a = at(a);
-        const Run r = cli(args);
+        test::InProcessCli tool;
+        const Run r = tool.run(args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(at(says)), qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("cannot open the port")));
+        QVERIFY(tool.radio().received().isEmpty()); // no radio reached
         QCOMPARE(snapshot(), before);
     }
 
@@ -318,7 +331,7 @@ private slots:
                                     << "@exported.csv";
         QTest::newRow("print") << QStringList{"print", "@radio.tlv", "--pdf", "@out.pdf"} << "@out.pdf"
                                << "@report.pdf";
-        // %port: a simulated radio's device; read.tlv: what a read of it gives into a new file.
+        // %port: the simulated radio's port; read.tlv: what a read of it gives into a new file.
         QTest::newRow("read, a change")
             << QStringList{"read", "--no-backup", "--port", "%port", "@out.tlv"} << "@out.tlv"
             << "@read.tlv";
@@ -366,14 +379,9 @@ private slots:
         radio.squelchLevel = QStringLiteral("3");
         put("squelch3.tlv", TransceiverFile::bytes(radio));
         put("plan.csv", "Location,Frequency\r\n2,410.5\r\n");
-        std::optional<test::SimulatedRadio> radioOnPort;
-        if (args.contains(QLatin1String("%port"))) {
-            radioOnPort.emplace();
-            QVERIFY(!radioOnPort->device.isEmpty());
-        }
         const auto inDir = [&](QStringList line) {
             for (QString& a : line)
-                a = a == QLatin1String("%port") ? radioOnPort->device : at(a);
+                a = a == QLatin1String("%port") ? QStringLiteral("COM1") : at(a);
             return line;
         };
         // What the commands give into a new file, where the row needs it.
@@ -383,7 +391,7 @@ private slots:
               QStringList{"print", "@radio.tlv", "--pdf", "@report.pdf"},
               QStringList{"read", "--no-backup", "--port", "%port", "@read.tlv"}}) {
             if (fresh.last() != holds && !args.contains(fresh.last())) continue;
-            const Run r = cli(inDir(fresh));
+            const Run r = inProcess(inDir(fresh));
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         }
         QFile::copy(at("@read.tlv"), at("@read-copy.tlv"));
@@ -391,14 +399,15 @@ private slots:
         put("out.tlv", TransceiverFile::bytes(RadioConfig()));
         put("out.csv", "Location,Frequency\r\n9,401\r\n");
         if (output == QLatin1String("@out.pdf")) { // an old report of another configuration
-            const Run r = cli({QStringLiteral("print"), at("@out.tlv"), QStringLiteral("--pdf"), at(output)});
+            const Run r =
+                inProcess({QStringLiteral("print"), at("@out.tlv"), QStringLiteral("--pdf"), at(output)});
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         }
         if (output.startsWith(QLatin1String("@out"))) QVERIFY(bytes(at(output)) != bytes(at(holds)));
         QMap<QString, QByteArray> inputs;
         for (const QString& a : args)
             if (a.startsWith(QLatin1Char('@')) && at(a) != at(output)) inputs.insert(a, bytes(at(a)));
-        const Run r = cli(inDir(args));
+        const Run r = inProcess(inDir(args));
 
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(bytes(at(output)), bytes(at(holds)));
@@ -453,8 +462,8 @@ private slots:
     void refusesAnEndlessPassword() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("mv627-test.ini"));
-        const Run r = cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini},
-                          QByteArray(4096, 'x') + '\n');
+        const Run r = inProcess({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini},
+                                QByteArray(4096, 'x') + '\n');
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("the password is longer than 1024 bytes; nothing changed")),
                  qPrintable(r.err));
@@ -465,7 +474,7 @@ private slots:
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("mv627-test.ini"));
         const Run r =
-            cli({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini}, "n3w pass\n");
+            process({QStringLiteral("set-test-password"), QStringLiteral("--settings"), ini}, "n3w pass\n");
         QCOMPARE(r.exitCode, 0);
         QVERIFY(checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("n3w pass")));
         QVERIFY(!checkTestLogin(ini, QStringLiteral("Talvo"), QStringLiteral("80617")));
@@ -475,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CliTest)
+QTEST_MAIN(CliTest)
 #include "tst_cli.moc"

@@ -1,15 +1,15 @@
-// mv627-cli show and set, the real executable: a file in words and as JSON, settings changed in
-// place or into another file, refusals that leave the file alone, the JSON fed back into set, and
-// show of what the simulated radio holds.
-#include "Executables.h"
+// mv627-cli show and set, in-process: a file in words and as JSON, settings changed in place or
+// into another file, refusals that leave the file alone, the JSON fed back into set, and show of
+// what the simulated radio holds.
+#include "CliInProcess.h"
 #include "ScriptedPrompts.h"
+#include "app/AppIdentity.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "model/ConfigurationRules.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +18,11 @@ using namespace mv627;
 namespace {
 
 using test::Run;
+
+Run inProcess(const QStringList& args) {
+    test::InProcessCli tool;
+    return tool.run(args);
+}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -69,7 +74,7 @@ class CliShowSetTest : public QObject {
 private slots:
     void showsAFileInWordsAndAsJson() {
         const QString file = sample(QStringLiteral("show.tlv"));
-        const Run r = test::runCli({QStringLiteral("show"), file});
+        const Run r = inProcess({QStringLiteral("show"), file});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QStringList lines = r.out.split(QLatin1Char('\n'));
@@ -83,7 +88,7 @@ private slots:
         QVERIFY(model == 0 && model < features && features < scan &&
                 scan < lines.indexOf(QStringLiteral("CH01: empty")));
 
-        const Run json = test::runCli({QStringLiteral("show"), QStringLiteral("--json"), file});
+        const Run json = inProcess({QStringLiteral("show"), QStringLiteral("--json"), file});
         QCOMPARE(json.exitCode, 0);
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
@@ -96,7 +101,7 @@ private slots:
     // In place, into another file, refused (the file untouched), and bad usage.
     void setsByName() {
         const QString file = sample(QStringLiteral("set.tlv"));
-        Run r = test::runCli(
+        Run r = inProcess(
             {QStringLiteral("set"), file, QStringLiteral("squelch level = 3"), QStringLiteral("Beep=off")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("Squelch Level: 5 -> 3\nBeep: on -> off\n"));
@@ -105,14 +110,14 @@ private slots:
 
         const QByteArray kept = readAll(file);
         const QString other = path(QStringLiteral("other.tlv"));
-        r = test::runCli({QStringLiteral("set"), file, QStringLiteral("Radio Band=450-470MHz"),
-                          QStringLiteral("-o"), other});
+        r = inProcess({QStringLiteral("set"), file, QStringLiteral("Radio Band=450-470MHz"),
+                       QStringLiteral("-o"), other});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("CH03: emptied by the band change")), qPrintable(r.out));
         QCOMPARE(readAll(file), kept);
         QCOMPARE(opened(other).radioBand, QStringLiteral("450-470MHz"));
 
-        r = test::runCli(
+        r = inProcess(
             {QStringLiteral("set"), file, QStringLiteral("Beep=on"), QStringLiteral("Squelch Level=10")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Squelch Level=10: not one of")), qPrintable(r.err));
@@ -121,7 +126,7 @@ private slots:
         QCOMPARE(readAll(file), kept);
 
         for (const char* command : {"show", "set"}) {
-            const Run help = test::runCli({QLatin1String(command), QStringLiteral("--help")});
+            const Run help = inProcess({QLatin1String(command), QStringLiteral("--help")});
             QCOMPARE(help.exitCode, 0);
             QVERIFY(help.out.startsWith(QStringLiteral("Usage: mv627-cli %1 ").arg(QLatin1String(command))));
         }
@@ -129,7 +134,7 @@ private slots:
              {QStringList{"set", file}, QStringList{"set", file, "Beep"},
               QStringList{"set", file, "Beep=on", "--json"}, QStringList{"show", file, "-o", other},
               QStringList{"show", file, "--no-backup"}, QStringList{"show", file, "--port", "COM1"}})
-            QCOMPARE(test::runCli(usage).exitCode, 2);
+            QCOMPARE(inProcess(usage).exitCode, 2);
     }
 
     // Emptying a channel takes it out of the scan list whether scanning is on or off, as Delete,
@@ -155,7 +160,7 @@ private slots:
         }
         const QString file = path(QStringLiteral("scan.tlv"));
         QVERIFY(TransceiverFile::write(file, c));
-        const Run r = test::runCli({QStringLiteral("set"), file, QStringLiteral("CH03=empty")});
+        const Run r = inProcess({QStringLiteral("set"), file, QStringLiteral("CH03=empty")});
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.err, err);
         QVERIFY2(r.out.contains(QStringLiteral("Scan CH03: on -> off")), qPrintable(r.out));
@@ -182,7 +187,7 @@ private slots:
         f.write(content);
         f.close();
         for (const QStringList& args : {QStringList{"show", file}, QStringList{"set", file, "Beep=off"}}) {
-            const Run r = test::runCli(args);
+            const Run r = inProcess(args);
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(why), qPrintable(r.err));
             QVERIFY(r.out.isEmpty());
@@ -194,7 +199,7 @@ private slots:
     // the radio as the file does.
     void jsonFedBackProgramsTheSameRadio() {
         const QString file = sample(QStringLiteral("source.tlv"));
-        const Run json = test::runCli({QStringLiteral("show"), QStringLiteral("--json"), file});
+        const Run json = inProcess({QStringLiteral("show"), QStringLiteral("--json"), file});
         QCOMPARE(json.exitCode, 0);
         const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QStringList args{QStringLiteral("set"), QString(), QStringLiteral("-o"),
@@ -209,22 +214,17 @@ private slots:
         rules.pickBand(5);
         args[1] = path(QStringLiteral("new.tlv"));
         QVERIFY(TransceiverFile::write(args[1], renewed));
-        const Run set = test::runCli(args);
+        const Run set = inProcess(args);
         QVERIFY2(set.exitCode == 0, qPrintable(set.err));
         QCOMPARE(blocks(opened(path(QStringLiteral("copy.tlv")))), blocks(opened(file)));
     }
 
-    // show --port reads the radio on a pseudo-terminal as read does, backup included.
+    // show --port reads the radio as read does, backup included.
     void showsWhatTheRadioHolds() {
-        QProcess radio;
-        radio.start(test::executable(QStringLiteral("mv627-radio-sim")), {QStringLiteral("--quiet")});
-        QVERIFY(radio.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
-        const Run r = test::runCli({QStringLiteral("show"), QStringLiteral("--port"), device}, {}, env);
-        radio.terminate();
-        radio.waitForFinished(10000);
+        // The backups folder as mv627-cli finds it, here in the test's own folder.
+        nameApplication();
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+        const Run r = inProcess({QStringLiteral("show"), QStringLiteral("--port"), QStringLiteral("COM1")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.startsWith(QStringLiteral("[Model Type Setup]\nModel Type: MV-627\n")),
                  qPrintable(r.out));

@@ -1,27 +1,24 @@
-// The real executables against the simulated radio on a pseudo-terminal: the window and the
-// command-line tool read the same radio into the same file, and a write lands in the radio.
+// The window and the command-line tool against the same simulated radio, in-process on the
+// virtual clock: they read the radio into the same file, and a write lands in the radio. (Through
+// the real executables on pseudo-terminals in real time: e2e_trace, e2e_latecable, e2e_fleet.)
 
-#include "Executables.h"
+#include "CliInProcess.h"
 #include "ScriptedPrompts.h"
 #include "commands/FileCommands.h"
 #include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 #include "link/MemoryImage.h"
 #include "link/SerialLink.h"
-#include "link/SerialPortDevice.h"
 #include "link/TestModeSession.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace mv627;
 
 namespace {
-
-using test::executable;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -35,19 +32,12 @@ class EndToEndTest : public QObject {
 private slots:
     void windowAndCommandLineAgree() {
         QTemporaryDir dir;
-        QProcess radio;
-        radio.start(executable(QStringLiteral("mv627-radio-sim")),
-                    {QStringLiteral("--quiet"), QStringLiteral("--save"),
-                     dir.filePath(QStringLiteral("memory.bin"))});
-        QVERIFY(radio.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
-        QVERIFY(device.startsWith(QLatin1String("/dev/")));
-        qputenv("MV627_COM1", device.toLocal8Bit());
+        test::InProcessCli cli; // the radio, whose memory lasts from the window to each command
 
         // The window reads the radio, and its configuration is saved.
         const QString fromWindow = dir.filePath(QStringLiteral("window.tlv"));
         {
-            SerialLink link(std::make_unique<SerialPortDevice>());
+            SerialLink link(std::make_unique<test::BorrowedPortDevice>(cli.device()));
             test::ScriptedPrompts prompts;
             TestModeSession testMode;
             MainWindow form(link, testMode, prompts,
@@ -61,11 +51,9 @@ private slots:
 
         // The command-line tool reads the same radio into the same bytes.
         const QString fromCli = dir.filePath(QStringLiteral("cli.tlv"));
-        QProcess cli;
-        cli.start(executable(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1"), fromCli});
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 0);
+        test::Run r =
+            cli.run({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1"), fromCli});
+        QCOMPARE(r.exitCode, 0);
         QCOMPARE(readAll(fromCli), readAll(fromWindow));
 
         // A new configuration written from a file lands in the radio exactly.
@@ -80,20 +68,15 @@ private slots:
         QVERIFY(TransceiverFile::write(edited, state.config()));
         MainWindowState reopened(prompts);
         QVERIFY(TransceiverFile::open(edited, reopened));
-        cli.start(executable(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--port"), device, edited});
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 0);
+        r = cli.run({QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("COM1"), edited});
+        QCOMPARE(r.exitCode, 0);
 
-        radio.terminate();
-        QVERIFY(radio.waitForFinished(10000));
-        const QByteArray memory = readAll(dir.filePath(QStringLiteral("memory.bin")));
+        const QByteArray memory = cli.radio().memory();
         QCOMPARE(memory.size(), 1024);
         for (const auto& frame : MemoryImage::writeList(reopened.config()))
             QCOMPARE(memory.mid(frame.address, 8),
                      QByteArray(reinterpret_cast<const char*>(frame.data.data()), 8));
         QCOMPARE(memory.mid(0x78, 2), QByteArray("\x11\xC4", 2)); // CH07's receive tone, D411I
-        qunsetenv("MV627_COM1");
     }
 };
 

@@ -1,8 +1,8 @@
-// Fleet writes through the real executables: mv627-cli writing several simulated radios on
-// pseudo-terminals at once, one after the other with --repeat, with a CSV record and a trace per
-// port. (These stay in real time: a fleet's ports run on threads of their own, --repeat waits on
-// the process's own standard input, and a signal ends a process. What one radio on one port
-// does is on the virtual clock, in-process.)
+// Fleet writes: mv627-cli writing several simulated radios at once, one after the other with
+// --repeat, with a CSV record and a trace per port. Several ports at once run on threads of their
+// own and a signal ends a process, so those stay real executables on pseudo-terminals in real
+// time (the signals' runs all at once); one port's rounds, its --verify and its refusals run
+// in-process on the virtual clock, standard input given by the test.
 
 #include "CliInProcess.h"
 #include "Executables.h"
@@ -22,6 +22,8 @@
 #include <memory>
 
 using namespace mv627;
+
+Q_DECLARE_METATYPE(mv627::sim::Faults)
 
 namespace {
 
@@ -57,6 +59,18 @@ QStringList lines(const QByteArray& text) {
     return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+struct SignalCase {
+    const char* name;
+    bool fleet; // --repeat with a --log, else one radio
+    int signal;
+    bool twice;
+};
+const SignalCase SignalCases[] = {
+    {"repeat, SIGTERM", true, SIGTERM, false},
+    {"one radio, SIGHUP", false, SIGHUP, false},
+    {"repeat, Ctrl+C twice", true, SIGINT, true},
+};
+
 } // namespace
 
 class FleetTest : public QObject {
@@ -67,6 +81,50 @@ class FleetTest : public QObject {
     RadioConfig config; // what tlv holds: the sample radio's, with CH01 elsewhere
 
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A write signalled after its radio's third exchange: standard input stays open, so only a
+    // signal can end the run.
+    struct SignalledRun {
+        const SignalCase& c;
+        Radio radio; // logs a line per exchange
+        QProcess cli;
+        QString log, trace;
+        QByteArray err;
+        bool started = false, noted = false;
+        int exchanges = 0;
+        SignalledRun(const SignalCase& signalCase, const FleetTest& test)
+            : c(signalCase), radio(test.path(QStringLiteral("interrupted-%1.bin").arg(c.signal)), {}),
+              log(test.path(QStringLiteral("stopped-%1.csv").arg(c.signal))),
+              trace(test.path(QStringLiteral("stopped-%1.txt").arg(c.signal))) {}
+        // Started only now, so that the signal comes early in its radio, as in a run on its own.
+        void startAndSignal(const QString& tlv) {
+            QStringList args{QStringLiteral("write"),
+                             QStringLiteral("--port"),
+                             radio.device,
+                             QStringLiteral("--trace"),
+                             trace,
+                             tlv};
+            if (c.fleet) args << QStringLiteral("--repeat") << QStringLiteral("--log") << log;
+            cli.start(executable(QStringLiteral("mv627-cli")), args);
+            started = cli.waitForStarted();
+            while (started && exchanges < 3 &&
+                   (radio.process.canReadLine() || radio.process.waitForReadyRead(10000)))
+                if (radio.process.canReadLine()) {
+                    radio.process.readLine();
+                    ++exchanges;
+                }
+            if (exchanges < 3) return;
+            ::kill(pid_t(cli.processId()), c.signal);
+            // Noted before anything else happens: the second comes while the radio is written.
+            QDeadlineTimer noticed(10000);
+            while (!(noted = (err += cli.readAllStandardError())
+                                 .contains("stopping once the radios being written are done")) &&
+                   !noticed.hasExpired())
+                cli.waitForReadyRead(100);
+            if (noted && c.twice) ::kill(pid_t(cli.processId()), c.signal);
+        }
+    };
+    std::vector<std::unique_ptr<SignalledRun>> signalled_;
     // Ports the refused command lines never reach; the test's own, should a check break.
     test::Pty port1_, port2_;
 
@@ -89,6 +147,11 @@ private slots:
         QVERIFY(TransceiverFile::write(tlv, state.config()));
         config = state.config();
         QVERIFY(!memoryHolds(sim::RadioSim::sampleImage(), config));
+        // The signalled runs, started and signalled now, finish while the other cases run.
+        for (const SignalCase& c : SignalCases)
+            signalled_.push_back(std::make_unique<SignalledRun>(c, *this));
+        for (const auto& run : signalled_)
+            run->startAndSignal(tlv);
     }
 
     // Three ports at once, one without a radio: the two radios are written, the third fails and
@@ -166,30 +229,26 @@ private slots:
     }
 
     // --verify reads each radio back: a radio that stored a block wrongly is reported with the
-    // block, and only the radio that matched is recorded as verified.
+    // block, and only the radio that matched is recorded as verified. (The next radio comes in
+    // turn on the port, after an Enter.)
     void verifyEachRadio() {
-        Radio good(path(QStringLiteral("good.bin")), {QStringLiteral("--quiet")});
-        Radio wrong(path(QStringLiteral("wrong.bin")),
-                    {QStringLiteral("--quiet"), QStringLiteral("--corrupt-at"), QStringLiteral("0x0280")});
+        test::InProcessCli cli;
+        sim::Faults corrupt;
+        corrupt.corruptAt = 0x0280;
+        cli.nextRadio().radio().setFaults(corrupt);
         const QString log = path(QStringLiteral("verified.csv"));
-        QProcess cli;
-        cli.start(executable(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"), good.device,
-                   QStringLiteral("--port"), wrong.device, QStringLiteral("--log"), log, tlv});
-        QVERIFY(cli.waitForFinished(60000));
-        const QStringList out = lines(cli.readAllStandardOutput());
-        QCOMPARE(cli.exitCode(), 1);
+        const test::Run r =
+            cli.run({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--repeat"),
+                     QStringLiteral("--port"), QStringLiteral("COM1"), QStringLiteral("--log"), log, tlv},
+                    "\n");
+        const QStringList out = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(r.exitCode, 1);
         QCOMPARE(out.size(), 2);
-        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: done, verified (").arg(good.device)),
-                 qPrintable(out[0]));
+        QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on COM1: done, verified (")), qPrintable(out[0]));
         QVERIFY2(
-            out[1].startsWith(
-                QStringLiteral(
-                    "radio 2 on %1: differs: the radio differs from the file in 1 of 73 blocks: 0x0280 (")
-                    .arg(wrong.device)),
+            out[1].startsWith(QStringLiteral(
+                "radio 2 on COM1: differs: the radio differs from the file in 1 of 73 blocks: 0x0280 (")),
             qPrintable(out[1]));
-        good.stop();
-        wrong.stop();
         QFile csv(log);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList rows = lines(csv.readAll());
@@ -203,117 +262,89 @@ private slots:
     // --repeat: a radio after each Enter; a failed radio keeps its number and is tried again;
     // the exit status says whether the last attempt on every radio succeeded.
     void repeat_data() {
-        QTest::addColumn<QStringList>("radioOptions");
+        QTest::addColumn<sim::Faults>("faults");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("one radio, end of input")
-            << QStringList{} << QByteArray() << QStringList{"radio 1", "done"} << 0;
+            << sim::Faults{} << QByteArray() << QStringList{"radio 1", "done"} << 0;
         // Exchange 4 answers the fourth frame, a checkpoint.
+        sim::Faults wrong;
+        wrong.wrongAt = 4;
         QTest::newRow("failed, reconnected, written")
-            << QStringList{"--wrong-at", "4"} << QByteArray("\n")
-            << QStringList{"radio 1", "connection error", "radio 1", "done"} << 0;
+            << wrong << QByteArray("\n") << QStringList{"radio 1", "connection error", "radio 1", "done"}
+            << 0;
         // The first write is exchanges 0-73: the second radio never answers.
+        sim::Faults silent;
+        silent.silentFrom = 74;
         QTest::newRow("next radio fails, run ends")
-            << QStringList{"--silent-from", "74"} << QByteArray("\n")
-            << QStringList{"radio 1", "done", "radio 2", "no connection"} << 1;
+            << silent << QByteArray("\n") << QStringList{"radio 1", "done", "radio 2", "no connection"} << 1;
     }
     void repeat() {
-        QFETCH(QStringList, radioOptions);
+        QFETCH(sim::Faults, faults);
         QFETCH(QByteArray, input);
         QFETCH(QStringList, results);
         QFETCH(int, exitCode);
-        Radio radio(path(QStringLiteral("repeat.bin")),
-                    QStringList{QStringLiteral("--quiet")} + radioOptions);
-        QProcess cli;
-        cli.start(executable(QStringLiteral("mv627-cli")),
-                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--port"),
-                   radio.device, tlv});
-        cli.write(input);
-        cli.closeWriteChannel();
-        QVERIFY(cli.waitForFinished(60000));
-        const QStringList out = lines(cli.readAllStandardOutput());
+        test::InProcessCli cli;
+        cli.radio().setFaults(faults);
+        const test::Run r = cli.run({QStringLiteral("write"), QStringLiteral("--repeat"),
+                                     QStringLiteral("--port"), QStringLiteral("COM1"), tlv},
+                                    input);
+        const QStringList out = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(out.size(), results.size() / 2);
         for (int i = 0; i < out.size(); ++i)
-            QVERIFY2(
-                out[i].startsWith(
-                    QStringLiteral("%1 on %2: %3").arg(results[2 * i], radio.device, results[2 * i + 1])),
-                qPrintable(out[i]));
-        const QString err = QString::fromUtf8(cli.readAllStandardError());
-        QCOMPARE(err.count(QStringLiteral("press Enter")), out.size());
-        QCOMPARE(cli.exitCode(), exitCode);
-        radio.stop();
+            QVERIFY2(out[i].startsWith(QStringLiteral("%1 on %2: %3")
+                                           .arg(results[2 * i], QStringLiteral("COM1"), results[2 * i + 1])),
+                     qPrintable(out[i]));
+        QCOMPARE(r.err.count(QStringLiteral("press Enter")), out.size());
+        QCOMPARE(r.exitCode, exitCode);
     }
 
     // Ctrl+C, SIGTERM or SIGHUP (a closed terminal, timeout, kill) in the middle of a radio: the
     // radio is written to the end, logged and traced, then the run stops without asking for the
     // next one and says it was stopped. A second signal stops at once, the radio logged as
-    // interrupted.
+    // interrupted. (Every row's run was started and signalled by initTestCase, so that their
+    // radios are written at the same time; each row looks at its own.)
     void signalFinishesTheRadio_data() {
-        QTest::addColumn<bool>("fleet");
-        QTest::addColumn<int>("signal");
-        QTest::addColumn<bool>("twice");
-        QTest::newRow("repeat, SIGTERM") << true << int(SIGTERM) << false;
-        QTest::newRow("one radio, SIGHUP") << false << int(SIGHUP) << false;
-        QTest::newRow("repeat, Ctrl+C twice") << true << int(SIGINT) << true;
+        QTest::addColumn<int>("run");
+        for (int i = 0; i < int(std::size(SignalCases)); ++i)
+            QTest::newRow(SignalCases[i].name) << i;
     }
     void signalFinishesTheRadio() {
-        QFETCH(bool, fleet);
-        QFETCH(int, signal);
-        QFETCH(bool, twice);
-        Radio radio(path(QStringLiteral("interrupted.bin")), {}); // logs a line per exchange
-        const QString log = path(QStringLiteral("stopped.csv")), trace = path(QStringLiteral("stopped.txt"));
-        QFile::remove(log);
-        QProcess cli;
-        QStringList args{QStringLiteral("write"),
-                         QStringLiteral("--port"),
-                         radio.device,
-                         QStringLiteral("--trace"),
-                         trace,
-                         tlv};
-        if (fleet) args << QStringLiteral("--repeat") << QStringLiteral("--log") << log;
-        cli.start(executable(QStringLiteral("mv627-cli")), args);
-        QVERIFY(cli.waitForStarted());
-        // Standard input stays open: only a signal can end the run.
-        int exchanges = 0;
-        while (exchanges < 3 && radio.process.waitForReadyRead(10000))
-            while (radio.process.canReadLine()) {
-                radio.process.readLine();
-                ++exchanges;
-            }
-        QCOMPARE(exchanges, 3);
-        ::kill(pid_t(cli.processId()), signal);
-        QByteArray err;
-        // Noted before anything else happens: the second comes while the radio is written.
-        QTRY_VERIFY(
-            (err += cli.readAllStandardError()).contains("stopping once the radios being written are done"));
-        if (twice) ::kill(pid_t(cli.processId()), signal);
-        QVERIFY(cli.waitForFinished(60000));
+        QFETCH(int, run);
+        SignalledRun& s = *signalled_.at(std::size_t(run));
+        QVERIFY(s.started);
+        QCOMPARE(s.exchanges, 3);
+        QVERIFY(s.noted);
+        const SignalCase& c = s.c;
+        QProcess& cli = s.cli;
+        Radio& radio = s.radio;
+        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cli.exitCode(), 128 + signal);
+        QCOMPARE(cli.exitCode(), 128 + c.signal);
         const QStringList out = lines(cli.readAllStandardOutput());
-        const QString result = twice ? QStringLiteral("interrupted") : QStringLiteral("done");
-        if (fleet) {
+        const QString result = c.twice ? QStringLiteral("interrupted") : QStringLiteral("done");
+        if (c.fleet) {
             QCOMPARE(out.size(), 1);
             QVERIFY2(out[0].startsWith(QStringLiteral("radio 1 on %1: %2").arg(radio.device, result)),
                      qPrintable(out[0]));
-            QFile csv(log);
+            QFile csv(s.log);
             QVERIFY(csv.open(QIODevice::ReadOnly));
             const QStringList rows = lines(csv.readAll());
             QCOMPARE(rows.size(), 2);
             QVERIFY2(rows[1].contains(QStringLiteral(",%1,%2,").arg(radio.device, result)),
                      qPrintable(rows[1]));
         }
-        err += cli.readAllStandardError();
+        s.err += cli.readAllStandardError();
         const QByteArray memory = radio.stop();
-        if (twice) {
-            QVERIFY(err.contains("stopped at once"));
+        if (c.twice) {
+            QVERIFY(s.err.contains("stopped at once"));
             return;
         }
         QVERIFY(memoryHolds(memory, config));
-        QFile traced(trace);
+        QFile traced(s.trace);
         QVERIFY(traced.open(QIODevice::ReadOnly));
-        QVERIFY(traced.readAll().contains(QStringLiteral("exit status %1").arg(128 + signal).toUtf8()));
+        QVERIFY(traced.readAll().contains(QStringLiteral("exit status %1").arg(128 + c.signal).toUtf8()));
     }
 
     // A log whose last row was added without its line end: the next row starts a line.
@@ -323,14 +354,13 @@ private slots:
         QVERIFY(csv.open(QIODevice::WriteOnly));
         csv.write("time,port,result,duration_s,verified");
         csv.close();
-        for (int run = 0; run < 2; ++run) {
-            QProcess cli;
-            cli.start(executable(QStringLiteral("mv627-cli")),
-                      {QStringLiteral("write"), QStringLiteral("--port"),
-                       path(QStringLiteral("no-such-port")), QStringLiteral("--log"), log, tlv});
-            QVERIFY(cli.waitForFinished(60000));
-            QCOMPARE(cli.exitCode(), 1);
-        }
+        test::InProcessCli cli;
+        cli.device().setAvailableDevices({QStringLiteral("COM1")}); // the port given is not there
+        for (int run = 0; run < 2; ++run)
+            QCOMPARE(cli.run({QStringLiteral("write"), QStringLiteral("--port"),
+                              path(QStringLiteral("no-such-port")), QStringLiteral("--log"), log, tlv})
+                         .exitCode,
+                     1);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList rows = lines(csv.readAll());
         QCOMPARE(rows.size(), 3);
@@ -360,14 +390,12 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, says);
         args.replaceInStrings(QStringLiteral("TLV"), tlv);
-        QProcess cli;
-        cli.start(executable(QStringLiteral("mv627-cli")), args);
-        cli.closeWriteChannel();
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), exitCode);
-        QVERIFY(cli.readAllStandardOutput().isEmpty());
-        const QString err = QString::fromUtf8(cli.readAllStandardError());
-        QVERIFY2(err.contains(says), qPrintable(err));
+        test::InProcessCli cli;
+        const test::Run r = cli.run(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY(cli.radio().received().isEmpty()); // no radio reached
     }
 };
 

@@ -26,11 +26,12 @@ class LateCableTest : public QObject {
 
 private slots:
     // Two radios behind USB-serial cables whose latency timer hands their bytes over only every
-    // 32 ms, at the wire's real speed, written and read back at once through the real serial
-    // port. (A read, a write and a verify through 16, 32 and 255 ms on virtual time:
+    // 16 ms (the common setting), at the wire's real speed, written and read back at once through
+    // the real serial port: every answer comes late, many in two bursts.
+    // (A read, a write and a verify through 16, 32 and 255 ms on virtual time:
     // link_radiotransfer.)
     void throughALateCable() {
-        const QStringList cable{QStringLiteral("--latency"), QStringLiteral("32"),
+        const QStringList cable{QStringLiteral("--latency"), QStringLiteral("16"),
                                 QStringLiteral("--wire-time")};
         Radio one(cable), two(cable);
         QVERIFY(!one.device.isEmpty() && !two.device.isEmpty());

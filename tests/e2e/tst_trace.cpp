@@ -1,6 +1,8 @@
 // The connection trace and the protocol corrections through the real executables: mv627-cli
-// against the simulated radio on a pseudo-terminal, every byte taking its time on the line.
+// against the simulated radio on a pseudo-terminal, every byte taking its time on the line. The
+// commands that never reach a port run in-process.
 
+#include "CliInProcess.h"
 #include "Executables.h"
 #include "Pty.h"
 #include "ScriptedPrompts.h"
@@ -23,8 +25,13 @@ namespace {
 using test::executable;
 using test::Run;
 
-Run cli(const QStringList& args) {
+Run process(const QStringList& args) {
     return test::runCli(args);
+}
+
+Run inProcess(const QStringList& args) {
+    test::InProcessCli tool;
+    return tool.run(args);
 }
 
 QStringList linesOf(const QString& path) {
@@ -88,8 +95,8 @@ private slots:
 
         const QString tlv = dir.filePath(QStringLiteral("radio.tlv"));
         const QString trace = dir.filePath(QStringLiteral("trace.txt"));
-        const Run r = cli({QStringLiteral("read"), QStringLiteral("--port"), device,
-                           QStringLiteral("--trace=") + trace, tlv});
+        const Run r = process({QStringLiteral("read"), QStringLiteral("--port"), device,
+                               QStringLiteral("--trace=") + trace, tlv});
         radio.terminate();
         QVERIFY(radio.waitForFinished(10000));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -137,8 +144,8 @@ private slots:
         QVERIFY(TransceiverFile::write(tlv, state.config()));
         const QString trace = dir.filePath(QStringLiteral("trace.txt"));
         const Run printed =
-            cli({QStringLiteral("print"), tlv, QStringLiteral("--pdf"),
-                 dir.filePath(QStringLiteral("report.pdf")), QStringLiteral("--trace"), trace});
+            inProcess({QStringLiteral("print"), tlv, QStringLiteral("--pdf"),
+                       dir.filePath(QStringLiteral("report.pdf")), QStringLiteral("--trace"), trace});
         QCOMPARE(printed.exitCode, 0);
         QStringList lines = linesOf(trace);
         QCOMPARE(lines.filter(EventLine).size(), 1);
@@ -150,8 +157,8 @@ private slots:
         other.write("\"XR-100\"\r\n");
         other.close();
         const Run refused =
-            cli({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"),
-                 dir.filePath(QStringLiteral("other.pdf")), QStringLiteral("--trace"), trace});
+            inProcess({QStringLiteral("print"), other.fileName(), QStringLiteral("--pdf"),
+                       dir.filePath(QStringLiteral("other.pdf")), QStringLiteral("--trace"), trace});
         QCOMPARE(refused.exitCode, 1);
         lines = linesOf(trace);
         QCOMPARE(lines.filter(EventLine).size(), 2);
@@ -177,12 +184,14 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, says);
-        const Run r = cli(args);
+        test::InProcessCli tool;
+        const Run r = tool.run(args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("cannot open the port")));
+        QVERIFY(tool.radio().received().isEmpty()); // no radio reached
     }
 };
 
-QTEST_GUILESS_MAIN(TraceTest)
+QTEST_MAIN(TraceTest)
 #include "tst_trace.moc"

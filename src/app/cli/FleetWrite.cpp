@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
@@ -110,12 +111,14 @@ void WriteSignals::setRunning(bool running) {
 
 namespace {
 
-// true after a line ended with Enter; false at the end of input or on Ctrl+C.
+// true after a line ended with Enter; false at the end of input or on Ctrl+C. Unbuffered from
+// the process's own standard input: a signal has to end the wait.
 bool waitForEnter() {
+    QIODevice* given = inputDevice();
     for (;;) {
         if (interrupted) return false;
         char c = 0;
-        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        const ssize_t n = given ? (given->getChar(&c) ? 1 : 0) : ::read(STDIN_FILENO, &c, 1);
         if (interrupted) return false;
         if (n == 1 && c == '\n') return true;
         if (n == 1 || (n < 0 && errno == EINTR)) continue;
