@@ -169,6 +169,26 @@
         <source>TX CTCSS</source>
         <translation>TX CTCSS</translation>
     </message>
+    <message>
+        <source>test %1</source>
+        <comment>a test channel within a sentence</comment>
+        <translation>Test-%1</translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <comment>a test channel</comment>
+        <translation>Test-%1</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <comment>a channel&apos;s check box in the scan list</comment>
+        <translation>Suchlauf %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a channel and one of its fields: CH03 RX(MHz)</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>mv627::CompareDialog</name>
@@ -238,6 +258,251 @@
     <message>
         <source>MV-627 Programming Software Help</source>
         <translation>Hilfe zur MV-627 Programmiersoftware</translation>
+    </message>
+</context>
+<context>
+    <name>mv627::Import</name>
+    <message>
+        <source>1 channel pasted.</source>
+        <translation>1 Kanal eingefügt.</translation>
+    </message>
+    <message>
+        <source>1 channel imported.</source>
+        <translation>1 Kanal importiert.</translation>
+    </message>
+    <message>
+        <source>%1 channels pasted.</source>
+        <translation>%1 Kanäle eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 channels imported.</source>
+        <translation>%1 Kanäle importiert.</translation>
+    </message>
+    <message>
+        <source>Columns taken: %1</source>
+        <translation>Übernommene Spalten: %1</translation>
+    </message>
+    <message>
+        <source>Rows left out:</source>
+        <translation>Ausgelassene Zeilen:</translation>
+    </message>
+    <message>
+        <source>  ... and 1 more row left out</source>
+        <translation>  ... und 1 weitere ausgelassene Zeile</translation>
+    </message>
+    <message>
+        <source>  ... and %1 more rows left out</source>
+        <translation>  ... und %1 weitere ausgelassene Zeilen</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>This file is no channel list: its first line does not name the columns Location and Frequency.</source>
+        <translation>Diese Datei ist keine Kanalliste: Ihre erste Zeile nennt die Spalten Location und Frequency nicht.</translation>
+    </message>
+    <message>
+        <source>The first line names the column %1 twice; which one is meant cannot be told, so nothing was imported.</source>
+        <translation>Die erste Zeile nennt die Spalte %1 zweimal; welche gemeint ist, lässt sich nicht sagen, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 holds a NUL character</source>
+        <translation>Zeile %1: %2 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>Line %1: Location &quot;%2&quot; is no channel number</source>
+        <translation>Zeile %1: Location „%2“ ist keine Kanalnummer</translation>
+    </message>
+    <message>
+        <source>%1: channel %2 is already given in line %3</source>
+        <translation>%1: Kanal %2 steht bereits in Zeile %3</translation>
+    </message>
+    <message>
+        <source>Location %1: this radio has channels %2 to %3 only</source>
+        <translation>Location %1: Dieses Funkgerät hat nur die Kanäle %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Locations %1: this radio has channels %2 to %3 only</source>
+        <translation>Locations %1: Dieses Funkgerät hat nur die Kanäle %2 bis %3</translation>
+    </message>
+    <message>
+        <source>There are no channels in this file; nothing was imported.</source>
+        <translation>Diese Datei enthält keine Kanäle; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1: channel %2 cannot be in the scan list</source>
+        <translation>%1: Kanal %2 kann nicht in der Suchlaufliste stehen</translation>
+    </message>
+    <message>
+        <source>Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the whole radio; the first row&apos;s &quot;%1&quot;, in line %2, sets &quot;%3&quot;</source>
+        <translation>Mode: Die Zeilen mischen FM und NFM, aber Breit/Schmal gilt für das ganze Funkgerät; „%1“ der ersten Zeile (Zeile %2) stellt „%3“ ein</translation>
+    </message>
+    <message>
+        <source>Priority channel %1 has left the scan list; it is now &quot;%2&quot;</source>
+        <translation>Prioritätskanal %1 ist nicht mehr in der Suchlaufliste; er ist jetzt „%2“</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1
+%2</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1
+%2</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The file is too large for a channel list: %1</source>
+        <translation>Die Datei ist zu groß für eine Kanalliste: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much text for a channel list. Nothing was pasted.</source>
+        <translation>Die Zwischenablage enthält zu viel Text für eine Kanalliste. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channels: copy channels here, or rows of a channel table (with or without its header line). Nothing was pasted.</source>
+        <translation>Die Zwischenablage enthält keine Kanäle: Bitte Kanäle hier kopieren oder Zeilen einer Kanaltabelle (mit oder ohne Kopfzeile). Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The first line names the column %1 twice; which one is meant cannot be told, so nothing was pasted.</source>
+        <translation>Die erste Zeile nennt die Spalte %1 zweimal; welche gemeint ist, lässt sich nicht sagen, daher wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Line %1 (for %2): %3</source>
+        <translation>Zeile %1 (für %2): %3</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: 1 row not pasted</source>
+        <translation>%1 gibt es nicht: 1 Zeile nicht eingefügt</translation>
+    </message>
+    <message>
+        <source>%1 do not exist: %2 rows not pasted</source>
+        <translation>%1 gibt es nicht: %2 Zeilen nicht eingefügt</translation>
+    </message>
+    <message>
+        <source>Mode %1: Wide/Narrow is one setting for the whole radio and stays &quot;%2&quot;</source>
+        <translation>Mode %1: Breit/Schmal gilt für das ganze Funkgerät und bleibt „%2“</translation>
+    </message>
+    <message>
+        <source>the channel&apos;s offset leaves no transmit frequency</source>
+        <translation>die Ablage des Kanals ergibt keine Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Frequency &quot;%1&quot; is no frequency in MHz</source>
+        <translation>Frequency „%1“ ist keine Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is none of &quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot;, &quot;off&quot;</source>
+        <translation>Duplex „%1“ ist keiner der Werte &quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot;, &quot;off&quot;</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; needs an Offset</source>
+        <translation>Duplex „%1“ braucht einen Offset</translation>
+    </message>
+    <message>
+        <source>Offset &quot;%1&quot; is no frequency in MHz</source>
+        <translation>Offset „%1“ ist keine Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; with Offset %2 leaves no transmit frequency</source>
+        <translation>Duplex „%1“ mit Offset %2 ergibt keine Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no tone in Hz</source>
+        <translation>%1 „%2“ ist kein Ton in Hz</translation>
+    </message>
+    <message>
+        <source>CTCSS %1 Hz is not a tone of this radio</source>
+        <translation>CTCSS %1 Hz ist kein Ton dieses Funkgeräts</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no DCS code</source>
+        <translation>%1 „%2“ ist kein DCS-Code</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not a code of this radio</source>
+        <translation>DCS-Code %1 ist kein Code dieses Funkgeräts</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R</source>
+        <translation>DtcsPolarity „%1“ sind nicht zwei Buchstaben N oder R</translation>
+    </message>
+    <message>
+        <source>reverse squelch (%1) is not a mode of this radio</source>
+        <translation>Umgekehrte Rauschsperre (%1) beherrscht dieses Funkgerät nicht</translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is not a cross mode this radio knows</source>
+        <translation>CrossMode „%1“ ist kein Kreuzmodus dieses Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is not a tone mode this radio knows</source>
+        <translation>Tone „%1“ ist keine Tonart dieses Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Mode &quot;%1&quot; is not a mode of this radio (FM or NFM)</source>
+        <translation>Mode „%1“ ist keine Betriebsart dieses Funkgeräts (FM oder NFM)</translation>
+    </message>
+    <message>
+        <source>Skip &quot;%1&quot; is neither &quot;&quot; nor &quot;S&quot;</source>
+        <translation>Skip „%1“ ist weder &quot;&quot; noch &quot;S&quot;</translation>
+    </message>
+    <message>
+        <source>Location %1 (line %2)</source>
+        <translation>Location %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>outside the radio band %1</source>
+        <translation>außerhalb des Frequenzbands %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is %2</source>
+        <translation>%1 MHz liegt %2</translation>
+    </message>
+    <message>
+        <source>transmit frequency %1 MHz is %2</source>
+        <translation>Sendefrequenz %1 MHz liegt %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz is off the channel raster; stored as %3</source>
+        <translation>%1: %2 MHz liegt nicht im Kanalraster; gespeichert als %3</translation>
+    </message>
+    <message>
+        <source>%1: transmit frequency %2 MHz is off the channel raster; stored as %3</source>
+        <translation>%1: Sendefrequenz %2 MHz liegt nicht im Kanalraster; gespeichert als %3</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>This file has more than %1 lines, more than any channel list; nothing was imported.</source>
+        <translation>Diese Datei hat mehr als %1 Zeilen, mehr als jede Kanalliste; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quote that is not closed within %2 lines; nothing was imported.</source>
+        <translation>Zeile %1 öffnet ein Anführungszeichen, das innerhalb von %2 Zeilen nicht geschlossen wird; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 has more than %2 fields, more than any channel list; nothing was imported.</source>
+        <translation>Zeile %1 hat mehr als %2 Felder, mehr als jede Kanalliste; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quote that is never closed; nothing was imported.</source>
+        <translation>Zeile %1 öffnet ein Anführungszeichen, das nie geschlossen wird; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>  ... and %1 more lines</source>
+        <translation>  ... und %1 weitere Zeilen</translation>
     </message>
 </context>
 <context>
@@ -466,6 +731,107 @@
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <comment>an undo step</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Read from radio</source>
+        <comment>an undo step</comment>
+        <translation>Aus Funkgerät lesen</translation>
+    </message>
+</context>
+<context>
+    <name>mv627::MainWindowState</name>
+    <message>
+        <source>Paste on %1</source>
+        <comment>a paste that changed nothing yet: Paste on CH08</comment>
+        <translation>Einfügen auf %1</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <comment>channels pasted: Paste CH08-CH10</comment>
+        <translation>Einfügen %1</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a setting switched on: Channel scan on</comment>
+        <translation>%1 ein</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a setting switched off: Scan CH01 off</comment>
+        <translation>%1 aus</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a setting and the value it leaves: Squelch Level 3</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <comment>a run of channels: CH08-CH10</comment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Frequenzband</translation>
+    </message>
+    <message>
+        <source>Band change</source>
+        <translation>Bandwechsel</translation>
+    </message>
+    <message>
+        <source>Channel scan</source>
+        <translation>Kanalsuchlauf</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <translation>Suchlauf %1</translation>
+    </message>
+    <message>
+        <source>Priority scan</source>
+        <translation>Prioritätssuchlauf</translation>
+    </message>
+    <message>
+        <source>Revert CHL</source>
+        <translation>Rücksprungkanal</translation>
+    </message>
+    <message>
+        <source>Priority Scan CHL</source>
+        <translation>Prioritätskanal</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <comment>a channel edited: Edit CH03</comment>
+        <translation>Bearbeiten %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a channel emptied: Delete CH03</comment>
+        <translation>Löschen %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 nach unten</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Message</name>
@@ -665,6 +1031,71 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Error!Check connection，Exit please!</source>
         <translation>Fehler! Bitte die Verbindung prüfen und den Testmodus beenden!</translation>
     </message>
+    <message>
+        <source>A write to the radio refuses the result:</source>
+        <translation>Ein Schreiben ins Funkgerät lehnt das Ergebnis ab:</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <comment>a USB adapter&apos;s serial number</comment>
+        <translation>Seriennr. %1</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a serial port</source>
+        <translation>das ist ein Ordner, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>it is a regular file, not a serial port</source>
+        <translation>das ist eine normale Datei, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>kein serieller Port</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is no regular file (a device or a pipe)</source>
+        <translation>das ist keine normale Datei (ein Gerät oder eine Pipe)</translation>
+    </message>
+    <message>
+        <source>it is %1, a file of the command itself</source>
+        <translation>das ist %1, eine Datei des Befehls selbst</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>The backup of this read could not be kept: %1</source>
+        <translation>Die Sicherung dieses Lesevorgangs konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>too many backups named %1</source>
+        <translation>zu viele Sicherungen namens %1</translation>
+    </message>
+    <message>
+        <source>%1 ends early, at line %2 of %3: it is not a whole transceiver file.</source>
+        <translation>%1 endet vorzeitig, in Zeile %2 von %3: Das ist keine vollständige Gerätedatei.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Option</name>
@@ -727,6 +1158,15 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Carrier Operated Scanning</source>
         <translation>Trägergesteuerter Suchlauf</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>a channel that holds nothing</extracomment>
+        <translation>leer</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,26 @@
         <source>TX CTCSS</source>
         <translation>发射亚音</translation>
     </message>
+    <message>
+        <source>test %1</source>
+        <comment>a test channel within a sentence</comment>
+        <translation>测试%1</translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <comment>a test channel</comment>
+        <translation>测试%1</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <comment>a channel&apos;s check box in the scan list</comment>
+        <translation>%1 扫描</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a channel and one of its fields: CH03 RX(MHz)</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>mv627::CompareDialog</name>
@@ -238,6 +258,251 @@
     <message>
         <source>MV-627 Programming Software Help</source>
         <translation>MV-627 编程软件帮助</translation>
+    </message>
+</context>
+<context>
+    <name>mv627::Import</name>
+    <message>
+        <source>1 channel pasted.</source>
+        <translation>已粘贴 1 个信道。</translation>
+    </message>
+    <message>
+        <source>1 channel imported.</source>
+        <translation>已导入 1 个信道。</translation>
+    </message>
+    <message>
+        <source>%1 channels pasted.</source>
+        <translation>已粘贴 %1 个信道。</translation>
+    </message>
+    <message>
+        <source>%1 channels imported.</source>
+        <translation>已导入 %1 个信道。</translation>
+    </message>
+    <message>
+        <source>Columns taken: %1</source>
+        <translation>已采用的列：%1</translation>
+    </message>
+    <message>
+        <source>Rows left out:</source>
+        <translation>未采用的行：</translation>
+    </message>
+    <message>
+        <source>  ... and 1 more row left out</source>
+        <translation>  ……另有 1 行未采用</translation>
+    </message>
+    <message>
+        <source>  ... and %1 more rows left out</source>
+        <translation>  ……另有 %1 行未采用</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>说明：</translation>
+    </message>
+    <message>
+        <source>This file is no channel list: its first line does not name the columns Location and Frequency.</source>
+        <translation>此文件不是信道列表：其第一行没有 Location 和 Frequency 列。</translation>
+    </message>
+    <message>
+        <source>The first line names the column %1 twice; which one is meant cannot be told, so nothing was imported.</source>
+        <translation>第一行中 %1 列出现了两次，无法确定所指的是哪一列，因此未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 holds a NUL character</source>
+        <translation>第 %1 行：%2 含有 NUL 字符</translation>
+    </message>
+    <message>
+        <source>Line %1: Location &quot;%2&quot; is no channel number</source>
+        <translation>第 %1 行：Location“%2”不是信道号</translation>
+    </message>
+    <message>
+        <source>%1: channel %2 is already given in line %3</source>
+        <translation>%1：信道 %2 已在第 %3 行给出</translation>
+    </message>
+    <message>
+        <source>Location %1: this radio has channels %2 to %3 only</source>
+        <translation>Location %1：本电台只有信道 %2 至 %3</translation>
+    </message>
+    <message>
+        <source>Locations %1: this radio has channels %2 to %3 only</source>
+        <translation>Location %1：本电台只有信道 %2 至 %3</translation>
+    </message>
+    <message>
+        <source>There are no channels in this file; nothing was imported.</source>
+        <translation>此文件中没有信道，未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1: channel %2 cannot be in the scan list</source>
+        <translation>%1：信道 %2 不能加入扫描列表</translation>
+    </message>
+    <message>
+        <source>Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the whole radio; the first row&apos;s &quot;%1&quot;, in line %2, sets &quot;%3&quot;</source>
+        <translation>Mode：各行混用 FM 和 NFM，但宽带/窄带是整台电台的设置；以第一行（第 %2 行）的“%1”为准，设为“%3”</translation>
+    </message>
+    <message>
+        <source>Priority channel %1 has left the scan list; it is now &quot;%2&quot;</source>
+        <translation>优先信道 %1 已不在扫描列表中，现为“%2”</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1
+%2</source>
+        <translation>无法读取文件：%1
+%2</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>The file is too large for a channel list: %1</source>
+        <translation>文件太大，不是信道列表：%1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much text for a channel list. Nothing was pasted.</source>
+        <translation>剪贴板中的文本太多，不是信道列表。未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channels: copy channels here, or rows of a channel table (with or without its header line). Nothing was pasted.</source>
+        <translation>剪贴板中没有信道：请在此复制信道，或复制信道表中的行（带或不带表头）。未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>The first line names the column %1 twice; which one is meant cannot be told, so nothing was pasted.</source>
+        <translation>第一行中 %1 列出现了两次，无法确定所指的是哪一列，因此未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %1 (for %2): %3</source>
+        <translation>第 %1 行（用于 %2）：%3</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: 1 row not pasted</source>
+        <translation>%1 不存在：1 行未粘贴</translation>
+    </message>
+    <message>
+        <source>%1 do not exist: %2 rows not pasted</source>
+        <translation>%1 不存在：%2 行未粘贴</translation>
+    </message>
+    <message>
+        <source>Mode %1: Wide/Narrow is one setting for the whole radio and stays &quot;%2&quot;</source>
+        <translation>Mode %1：宽带/窄带是整台电台的设置，保持为“%2”</translation>
+    </message>
+    <message>
+        <source>the channel&apos;s offset leaves no transmit frequency</source>
+        <translation>该信道的频差得不到发射频率</translation>
+    </message>
+    <message>
+        <source>Frequency &quot;%1&quot; is no frequency in MHz</source>
+        <translation>Frequency“%1”不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is none of &quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot;, &quot;off&quot;</source>
+        <translation>Duplex“%1”不是 &quot;&quot;、&quot;+&quot;、&quot;-&quot;、&quot;split&quot;、&quot;off&quot; 之一</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; needs an Offset</source>
+        <translation>Duplex“%1”需要 Offset</translation>
+    </message>
+    <message>
+        <source>Offset &quot;%1&quot; is no frequency in MHz</source>
+        <translation>Offset“%1”不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; with Offset %2 leaves no transmit frequency</source>
+        <translation>Duplex“%1”加 Offset %2 得不到发射频率</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no tone in Hz</source>
+        <translation>%1“%2”不是以 Hz 为单位的亚音</translation>
+    </message>
+    <message>
+        <source>CTCSS %1 Hz is not a tone of this radio</source>
+        <translation>CTCSS %1 Hz 不是本电台的亚音</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no DCS code</source>
+        <translation>%1“%2”不是 DCS 码</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not a code of this radio</source>
+        <translation>DCS 码 %1 不是本电台的数字亚音码</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R</source>
+        <translation>DtcsPolarity“%1”不是两个 N 或 R 字母</translation>
+    </message>
+    <message>
+        <source>reverse squelch (%1) is not a mode of this radio</source>
+        <translation>本电台不支持反向静噪（%1）</translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is not a cross mode this radio knows</source>
+        <translation>CrossMode“%1”不是本电台支持的交叉模式</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is not a tone mode this radio knows</source>
+        <translation>Tone“%1”不是本电台支持的亚音模式</translation>
+    </message>
+    <message>
+        <source>Mode &quot;%1&quot; is not a mode of this radio (FM or NFM)</source>
+        <translation>Mode“%1”不是本电台的模式（FM 或 NFM）</translation>
+    </message>
+    <message>
+        <source>Skip &quot;%1&quot; is neither &quot;&quot; nor &quot;S&quot;</source>
+        <translation>Skip“%1”既不是 &quot;&quot; 也不是 &quot;S&quot;</translation>
+    </message>
+    <message>
+        <source>Location %1 (line %2)</source>
+        <translation>Location %1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……另有 %1 个</translation>
+    </message>
+    <message>
+        <source>outside the radio band %1</source>
+        <translation>超出电台频段 %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is %2</source>
+        <translation>%1 MHz %2</translation>
+    </message>
+    <message>
+        <source>transmit frequency %1 MHz is %2</source>
+        <translation>发射频率 %1 MHz %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz is off the channel raster; stored as %3</source>
+        <translation>%1：%2 MHz 不在信道步进上，已存为 %3</translation>
+    </message>
+    <message>
+        <source>%1: transmit frequency %2 MHz is off the channel raster; stored as %3</source>
+        <translation>%1：发射频率 %2 MHz 不在信道步进上，已存为 %3</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>第 %1 个字段</translation>
+    </message>
+    <message>
+        <source>This file has more than %1 lines, more than any channel list; nothing was imported.</source>
+        <translation>此文件超过 %1 行，多于任何信道列表；未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quote that is not closed within %2 lines; nothing was imported.</source>
+        <translation>第 %1 行的引号在 %2 行内没有闭合；未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %1 has more than %2 fields, more than any channel list; nothing was imported.</source>
+        <translation>第 %1 行超过 %2 个字段，多于任何信道列表；未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quote that is never closed; nothing was imported.</source>
+        <translation>第 %1 行的引号始终没有闭合；未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>  ... and %1 more lines</source>
+        <translation>  ……另有 %1 行</translation>
     </message>
 </context>
 <context>
@@ -466,6 +731,107 @@
         <source>Write</source>
         <translation>写入</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <comment>an undo step</comment>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Read from radio</source>
+        <comment>an undo step</comment>
+        <translation>从电台读取</translation>
+    </message>
+</context>
+<context>
+    <name>mv627::MainWindowState</name>
+    <message>
+        <source>Paste on %1</source>
+        <comment>a paste that changed nothing yet: Paste on CH08</comment>
+        <translation>粘贴到 %1</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <comment>channels pasted: Paste CH08-CH10</comment>
+        <translation>粘贴 %1</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a setting switched on: Channel scan on</comment>
+        <translation>%1：开</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a setting switched off: Scan CH01 off</comment>
+        <translation>%1：关</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a setting and the value it leaves: Squelch Level 3</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <comment>a run of channels: CH08-CH10</comment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 个信道</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Band change</source>
+        <translation>更改频段</translation>
+    </message>
+    <message>
+        <source>Channel scan</source>
+        <translation>信道扫描</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <translation>%1 扫描</translation>
+    </message>
+    <message>
+        <source>Priority scan</source>
+        <translation>优先扫描</translation>
+    </message>
+    <message>
+        <source>Revert CHL</source>
+        <translation>回归信道</translation>
+    </message>
+    <message>
+        <source>Priority Scan CHL</source>
+        <translation>优先扫描信道</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <comment>a channel edited: Edit CH03</comment>
+        <translation>编辑 %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a channel emptied: Delete CH03</comment>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>上移 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>下移 %1</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Message</name>
@@ -665,6 +1031,71 @@ Do you want to save the changes?</source>
         <source>Error!Check connection，Exit please!</source>
         <translation>错误！请检查连接，然后退出！</translation>
     </message>
+    <message>
+        <source>A write to the radio refuses the result:</source>
+        <translation>写入电台时将拒绝此结果：</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <comment>a USB adapter&apos;s serial number</comment>
+        <translation>序列号 %1</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a serial port</source>
+        <translation>这是文件夹，不是串口</translation>
+    </message>
+    <message>
+        <source>it is a regular file, not a serial port</source>
+        <translation>这是普通文件，不是串口</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>正被其他程序占用</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>不是串口</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>it is no regular file (a device or a pipe)</source>
+        <translation>这不是普通文件（是设备或管道）</translation>
+    </message>
+    <message>
+        <source>it is %1, a file of the command itself</source>
+        <translation>这是 %1，即该命令自身使用的文件</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>The backup of this read could not be kept: %1</source>
+        <translation>无法保存本次读取的备份：%1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>too many backups named %1</source>
+        <translation>名为 %1 的备份过多</translation>
+    </message>
+    <message>
+        <source>%1 ends early, at line %2 of %3: it is not a whole transceiver file.</source>
+        <translation>%1 提前结束于第 %2 行（共 %3 行）：不是完整的电台文件。</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1</source>
+        <translation>无法写入 PDF 文件 %1</translation>
+    </message>
 </context>
 <context>
     <name>mv627::Option</name>
@@ -727,6 +1158,15 @@ Do you want to save the changes?</source>
     <message>
         <source>Carrier Operated Scanning</source>
         <translation>载波扫描</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>a channel that holds nothing</extracomment>
+        <translation>空</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "commands/MainWindowState.h"
 #include "files/TransceiverFile.h"
 
+#include <QCoreApplication>
+
 namespace mv627::ChannelCsv {
 
 // --- the window's commands ------------------------------------------------------------------
@@ -28,7 +30,7 @@ void importCommand(Prompts& prompts, MainWindowState& state) {
     if (lines.size() > MaxLines) {
         const qsizetype more = lines.size() - (MaxLines - 1);
         lines.resize(MaxLines - 1);
-        lines << QStringLiteral("  ... and %1 more lines").arg(more);
+        lines << QCoreApplication::translate("mv627::Import", "  ... and %1 more lines").arg(more);
     }
     prompts.message(lines.join(QChar('\n')), ImportTitle,
                     result.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning,
@@ -39,17 +41,22 @@ void pasteCommand(Prompts& prompts, MainWindowState& state, const QString& text)
     const int row = state.selectedRow();
     if (row < 1) return;
     ImportResult result;
-    state.runAsStep(QStringLiteral("Paste on %1").arg(state.rowName(row)), [&] {
-        QList<int> stored;
-        result = paste(text, state.recordOfRow(row), state.recordOfRow(ChannelCount), state.rules(), &stored);
-        QList<int> rows;
-        for (int r : stored)
-            rows << r - state.recordOfRow(1) + 1;
-        state.showStoredRows(rows);
-        // The step names what it changed: "Paste CH08-CH10".
-        if (!rows.isEmpty()) state.nameStep(QStringLiteral("Paste ") + state.rowsName(rows));
-    });
-    const QStringList lines = result.summary(QStringLiteral("pasted"));
+    state.runAsStep(MainWindowState::tr("Paste on %1", "a paste that changed nothing yet: Paste on CH08")
+                        .arg(state.rowName(row)),
+                    [&] {
+                        QList<int> stored;
+                        result = paste(text, state.recordOfRow(row), state.recordOfRow(ChannelCount),
+                                       state.rules(), &stored);
+                        QList<int> rows;
+                        for (int r : stored)
+                            rows << r - state.recordOfRow(1) + 1;
+                        state.showStoredRows(rows);
+                        // The step names what it changed: "Paste CH08-CH10".
+                        if (!rows.isEmpty())
+                            state.nameStep(MainWindowState::tr("Paste %1", "channels pasted: Paste CH08-CH10")
+                                               .arg(state.rowsName(rows)));
+                    });
+    const QStringList lines = result.summary(ImportResult::Pasted);
     if (lines.isEmpty()) return;
     prompts.message(lines.join(QChar('\n')), PasteTitle,
                     result.clean() && result.notes.isEmpty() ? Prompts::Icon::Information

@@ -15,14 +15,22 @@ using RowCells::NewCells;
 
 namespace {
 
+// A step's name is made in the language in use, as the Edit menu shows it (tr()); nothing reads
+// it back, and without a translator (the command line, the tests) it is English.
+
 QString onOffName(const QString& name, int on) {
-    return name + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return (on ? MainWindowState::tr("%1 on", "a setting switched on: Channel scan on")
+               : MainWindowState::tr("%1 off", "a setting switched off: Scan CH01 off"))
+        .arg(name);
 }
 
 // A step named with the value it leaves, as a dealer reads it: "Squelch Level 3".
 QString withValue(const QString& name, const QString& value) {
     const QString shown = trimmedText(value);
-    return shown.isEmpty() ? name : name + QChar(' ') + shown;
+    return shown.isEmpty()
+               ? name
+               : MainWindowState::tr("%1 %2", "a setting and the value it leaves: Squelch Level 3")
+                     .arg(name, translated(TextContext::Option, shown));
 }
 
 // What the Edit menu calls a change of a plain setting: its name in the configuration's words,
@@ -30,12 +38,12 @@ QString withValue(const QString& name, const QString& value) {
 template <typename Value> QString settingName(Value RadioConfig::*member) {
     for (const ConfigurationField& f : configurationFields()) {
         if constexpr (std::is_same_v<Value, QString>) {
-            if (f.text == member) return f.name;
+            if (f.text == member) return shownFieldName(f);
         } else {
-            if (f.flag == member) return f.name;
+            if (f.flag == member) return shownFieldName(f);
         }
     }
-    return QStringLiteral("Setting");
+    return MainWindowState::tr("Setting");
 }
 
 } // namespace
@@ -162,8 +170,9 @@ QString MainWindowState::rowsName(const QList<int>& rows) const {
     if (valid.isEmpty()) return {};
     if (valid.size() == 1) return rowName(valid.constFirst());
     if (valid.constLast() - valid.constFirst() + 1 == valid.size())
-        return QStringLiteral("%1-%2").arg(rowName(valid.constFirst()), channelName(valid.constLast()));
-    return QStringLiteral("%1 channels").arg(valid.size());
+        return tr("%1-%2", "a run of channels: CH08-CH10")
+            .arg(rowName(valid.constFirst()), channelName(valid.constLast()));
+    return tr("%1 channels").arg(valid.size());
 }
 
 QString MainWindowState::rowName(int row) const {
@@ -184,8 +193,7 @@ void MainWindowState::setPlainSetting(int RadioConfig::*field, bool on) {
 
 void MainWindowState::pickBand(int p) {
     const QStringList labels = bandLabels();
-    Batch b(*this, p >= 0 && p < labels.size() ? withValue(QStringLiteral("Band"), labels[p])
-                                               : QStringLiteral("Band change"));
+    Batch b(*this, p >= 0 && p < labels.size() ? withValue(tr("Band"), labels[p]) : tr("Band change"));
     if (!rules_.pickBand(p)) return;
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, ClearedCells);
@@ -193,32 +201,32 @@ void MainWindowState::pickBand(int p) {
 }
 
 void MainWindowState::setChannelScan(int on) {
-    Batch b(*this, onOffName(QStringLiteral("Channel scan"), on));
+    Batch b(*this, onOffName(tr("Channel scan"), on));
     rules_.setChannelScan(on);
 }
 
 void MainWindowState::setScanFlag(int channel, int on) {
-    Batch b(*this, onOffName(QStringLiteral("Scan ") + channelName(channel), on));
+    Batch b(*this, onOffName(tr("Scan %1").arg(channelName(channel)), on));
     rules_.setScanFlag(channel, on);
 }
 
 void MainWindowState::setPriorityScan(int on) {
-    Batch b(*this, onOffName(QStringLiteral("Priority scan"), on));
+    Batch b(*this, onOffName(tr("Priority scan"), on));
     rules_.setPriorityScan(on);
 }
 
 void MainWindowState::pickRevertChannel(const QString& text) {
-    Batch b(*this, withValue(QStringLiteral("Revert CHL"), text));
+    Batch b(*this, withValue(tr("Revert CHL"), text));
     rules_.pickRevertChannel(text);
 }
 
 void MainWindowState::pickPriorityChannel(const QString& text) {
-    Batch b(*this, withValue(QStringLiteral("Priority Scan CHL"), text));
+    Batch b(*this, withValue(tr("Priority Scan CHL"), text));
     rules_.setPriorityChannelText(text);
 }
 
 void MainWindowState::newConfiguration() {
-    Batch b(*this, QStringLiteral("New"));
+    Batch b(*this, tr("New"));
     rules_.newConfiguration();
     for (int r = 1; r <= ChannelCount; ++r)
         writeRow(r, NewCells);

@@ -102,7 +102,7 @@ void MainWindowState::showStoredRows(const QList<int>& rows) {
 }
 
 void MainWindowState::pressOk() {
-    Batch b(*this, QStringLiteral("Edit %1").arg(rowName(selectedRow_)));
+    Batch b(*this, tr("Edit %1", "a channel edited: Edit CH03").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;
     rules_.storeEditedChannel(recordOfRow(selectedRow_), editor_);
     const ChannelRecord& rec = config_.record(recordOfRow(selectedRow_));
@@ -118,7 +118,7 @@ void MainWindowState::deleteChannel() {
         deleteRows(selectedRows_);
         return;
     }
-    Batch b(*this, QStringLiteral("Delete %1").arg(rowName(selectedRow_)));
+    Batch b(*this, tr("Delete %1", "a channel emptied: Delete CH03").arg(rowName(selectedRow_)));
     if (selectedRow_ < 1) return;
     rules_.deleteChannel(recordOfRow(selectedRow_));
     writeRow(selectedRow_, ClearedCells);
@@ -133,7 +133,7 @@ void MainWindowState::deleteRows(const QList<int>& rows) {
         if (r >= 1 && r <= ChannelCount && !valid.contains(r)) valid << r;
     std::sort(valid.begin(), valid.end());
     if (valid.isEmpty()) return;
-    Batch b(*this, QStringLiteral("Delete ") + rowsName(valid));
+    Batch b(*this, tr("Delete %1", "a channel emptied: Delete CH03").arg(rowsName(valid)));
     for (int r : valid) {
         rules_.deleteChannel(recordOfRow(r));
         writeRow(r, ClearedCells);
@@ -144,8 +144,7 @@ void MainWindowState::deleteRows(const QList<int>& rows) {
 bool MainWindowState::moveRow(int direction) {
     const int from = selectedRow_, to = selectedRow_ + (direction < 0 ? -1 : 1);
     if (from < 1 || to < 1 || to > ChannelCount) return false;
-    Batch b(*this, QStringLiteral("Move %1 %2")
-                       .arg(rowName(from), direction < 0 ? QStringLiteral("up") : QStringLiteral("down")));
+    Batch b(*this, (direction < 0 ? tr("Move %1 up") : tr("Move %1 down")).arg(rowName(from)));
     std::swap(config_.record(recordOfRow(from)), config_.record(recordOfRow(to)));
     std::swap(rows_[std::size_t(from - 1)], rows_[std::size_t(to - 1)]);
     std::swap(rows_[std::size_t(from - 1)][0], rows_[std::size_t(to - 1)][0]); // the names stay

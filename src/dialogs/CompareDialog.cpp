@@ -53,9 +53,8 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
         int column = 0;
         // A field's caption and a picker's entry read as the window shows them; numbers and
         // tones are the same in every language.
-        const QString what = translated(TextContext::Caption, d.what);
-        for (const QString& text :
-             {what, translated(TextContext::Option, d.a), translated(TextContext::Option, d.b)}) {
+        const Difference shown = shownDifference(d);
+        for (const QString& text : {shown.what, shown.a, shown.b}) {
             auto* item = new QTableWidgetItem(
                 text.isEmpty() ? translated(TextContext::Message, BlankValueText) : text);
             item->setToolTip(item->text()); // whole, where the column is narrower than the value
@@ -102,8 +101,9 @@ CompareDialog::CompareDialog(const QString& title, const QString& otherSide,
 }
 
 QString CompareDialog::listText() const {
-    return CompareTexts::ThisWindow + QStringLiteral(" -> ") + otherSide_ + QChar('\n') +
-           differencesText(differences_) + QChar('\n');
+    return tr(CompareTexts::ThisWindow.toUtf8().constData()) + QStringLiteral(" -> ") +
+           tr(otherSide_.toUtf8().constData()) + QChar('\n') + shownDifferencesText(differences_) +
+           QChar('\n');
 }
 
 void CompareDialog::copyList() {

@@ -83,7 +83,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 HelpWindow::HelpWindow(const QString& helpFile, const QString& topic, QWidget* parent)
     : QMainWindow(parent, Qt::Window), helpFile_(helpFile), file_(std::make_unique<ChmFile>(helpFile)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(BaseTitle);
+    setWindowTitle(tr(BaseTitle));
     setWindowIcon(toolIcon());
     const TwipScale scale = TwipScale::forFont(font());
 

@@ -6,6 +6,7 @@
 #include "link/ComPorts.h"
 #include "link/PortDescription.h"
 #include "link/SerialLink.h"
+#include "model/Translatable.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -87,7 +88,8 @@ QString PortSetupDialog::portToolTip(const QString& device, bool opened, const Q
                   "(sudo usermod -aG %2 $USER, then log in again).")
             .arg(device, group);
     }
-    return error.isEmpty() ? device : QStringLiteral("%1\n%2").arg(device, error);
+    return error.isEmpty() ? device
+                           : QStringLiteral("%1\n%2").arg(device, translated(TextContext::Message, error));
 }
 
 QString PortSetupDialog::portDetailsText() const {

@@ -8,6 +8,7 @@
 #include "model/TextRules.h"
 #include "model/WriteChecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,20 +31,28 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
 
 // --- import ---------------------------------------------------------------------------------
 
-QStringList ImportResult::summary(const QString& done) const {
+QStringList ImportResult::summary(Done done) const {
     if (!taken()) return {failure};
     if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty() && columnsTaken.isEmpty()) return {};
-    QStringList out{imported == 1 ? QStringLiteral("1 channel %1.").arg(done)
-                                  : QStringLiteral("%1 channels %2.").arg(imported).arg(done)};
+    QStringList out{
+        imported == 1
+            ? (done == Pasted ? QCoreApplication::translate("mv627::Import", "1 channel pasted.")
+                              : QCoreApplication::translate("mv627::Import", "1 channel imported."))
+            : (done == Pasted ? QCoreApplication::translate("mv627::Import", "%1 channels pasted.")
+                              : QCoreApplication::translate("mv627::Import", "%1 channels imported."))
+                  .arg(imported)};
     if (!columnsTaken.isEmpty())
-        out << QStringLiteral("Columns taken: %1").arg(columnsTaken.join(QStringLiteral(", ")));
-    if (!skipped.isEmpty()) out << QStringLiteral("Rows left out:");
+        out << QCoreApplication::translate("mv627::Import", "Columns taken: %1")
+                   .arg(columnsTaken.join(QStringLiteral(", ")));
+    if (!skipped.isEmpty()) out << QCoreApplication::translate("mv627::Import", "Rows left out:");
     for (const QString& s : skipped)
         out << QStringLiteral("  ") + s;
     if (moreSkipped > 0)
-        out << (moreSkipped == 1 ? QStringLiteral("  ... and 1 more row left out")
-                                 : QStringLiteral("  ... and %1 more rows left out").arg(moreSkipped));
-    if (!notes.isEmpty()) out << QStringLiteral("Notes:");
+        out << (moreSkipped == 1
+                    ? QCoreApplication::translate("mv627::Import", "  ... and 1 more row left out")
+                    : QCoreApplication::translate("mv627::Import", "  ... and %1 more rows left out")
+                          .arg(moreSkipped));
+    if (!notes.isEmpty()) out << QCoreApplication::translate("mv627::Import", "Notes:");
     for (const QString& s : notes)
         out << QStringLiteral("  ") + s;
     if (!writeRefusal.isEmpty()) out << refusedResultLines(writeRefusal);
@@ -68,14 +77,17 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     const Columns columns(isBlankRecord(header) ? QStringList() : header.fields, separator);
     if (!columns.has(QStringLiteral("Location")) || !columns.has(QStringLiteral("Frequency"))) {
-        result.failure = QStringLiteral(
+        result.failure = QCoreApplication::translate(
+            "mv627::Import",
             "This file is no channel list: its first line does not name the columns Location and Frequency.");
         return result;
     }
     if (!columns.namedTwice().isEmpty()) {
-        result.failure = QStringLiteral("The first line names the column %1 twice; which one is meant cannot "
+        result.failure =
+            QCoreApplication::translate("mv627::Import",
+                                        "The first line names the column %1 twice; which one is meant cannot "
                                         "be told, so nothing was imported.")
-                             .arg(shownValue(columns.namedTwice()));
+                .arg(shownValue(columns.namedTwice()));
         return result;
     }
 
@@ -91,7 +103,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (const auto nul = std::find_if(row.fields.cbegin(), row.fields.cend(),
                                           [](const QString& f) { return f.contains(QChar(0)); });
             nul != row.fields.cend()) {
-            result.skipped << QStringLiteral("Line %1: %2 holds a NUL character")
+            result.skipped << QCoreApplication::translate("mv627::Import",
+                                                          "Line %1: %2 holds a NUL character")
                                   .arg(row.line)
                                   .arg(columns.nameOf(nul - row.fields.cbegin()));
             continue;
@@ -100,7 +113,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         bool ok = false;
         const qint64 location = locationText.toLongLong(&ok);
         if (!ok) {
-            result.skipped << QStringLiteral("Line %1: Location \"%2\" is no channel number")
+            result.skipped << QCoreApplication::translate("mv627::Import",
+                                                          "Line %1: Location \"%2\" is no channel number")
                                   .arg(row.line)
                                   .arg(shownValue(locationText));
             continue;
@@ -121,7 +135,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
             auto& slot = plans[std::size_t(c - 1)];
             if (slot)
-                result.skipped << QStringLiteral("%1: channel %2 is already given in line %3")
+                result.skipped << QCoreApplication::translate("mv627::Import",
+                                                              "%1: channel %2 is already given in line %3")
                                       .arg(rowName(c, row.line))
                                       .arg(c)
                                       .arg(slot->line);
@@ -133,9 +148,12 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     if (outsideAt >= 0)
         result.skipped[outsideAt] =
-            QStringLiteral("%1 %2: this radio has channels %3 to %4 only")
-                .arg(outside.size() == 1 ? QStringLiteral("Location") : QStringLiteral("Locations"),
-                     numberRanges(outside))
+            (outside.size() == 1
+                 ? QCoreApplication::translate("mv627::Import",
+                                               "Location %1: this radio has channels %2 to %3 only")
+                 : QCoreApplication::translate("mv627::Import",
+                                               "Locations %1: this radio has channels %2 to %3 only"))
+                .arg(numberRanges(outside))
                 .arg(FirstLocation)
                 .arg(LastLocation);
     if (!reader.failure().isEmpty()) {
@@ -145,7 +163,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     // A plan of no rows would empty every channel.
     if (!anyRow) {
-        result.failure = QStringLiteral("There are no channels in this file; nothing was imported.");
+        result.failure = QCoreApplication::translate(
+            "mv627::Import", "There are no channels in this file; nothing was imported.");
         return result;
     }
     if (result.skipped.size() > MaxListedRows) {
@@ -169,7 +188,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (c <= ScanFlagCount)
             rules.setScanFlag(c, plan->scanned ? 1 : 0);
         else if (plan->scanned)
-            result.notes << QStringLiteral("%1: channel %2 cannot be in the scan list")
+            result.notes << QCoreApplication::translate("mv627::Import",
+                                                        "%1: channel %2 cannot be in the scan list")
                                 .arg(rowName(c, plan->line))
                                 .arg(c);
     }
@@ -183,14 +203,16 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     });
     if (decider) config.wideNarrow = decider->wideNarrow;
     if (mixed)
-        result.notes << QStringLiteral(
+        result.notes << QCoreApplication::translate(
+                            "mv627::Import",
                             "Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the "
                             "whole radio; the first row's \"%1\", in line %2, sets \"%3\"")
                             .arg(decider->mode)
                             .arg(decider->line)
                             .arg(decider->wideNarrow);
     if (config.priorityChannel != priorityBefore)
-        result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
+        result.notes << QCoreApplication::translate(
+                            "mv627::Import", "Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
     // Kept for the dealer to mend, but never passed off as ready for a radio.
     if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
@@ -203,15 +225,18 @@ ImportResult import(const QString& path, ConfigurationRules& rules) {
     QFile file(path);
     // A named pipe or a device could keep the open or the read waiting for good.
     if (!info.isFile())
-        result.failure = QStringLiteral("The file could not be read: %1\n%2")
-                             .arg(QDir::toNativeSeparators(path),
-                                  info.exists() ? QStringLiteral("it is no regular file")
-                                                : QStringLiteral("No such file or directory"));
+        result.failure =
+            QCoreApplication::translate("mv627::Import", "The file could not be read: %1\n%2")
+                .arg(QDir::toNativeSeparators(path),
+                     info.exists()
+                         ? QCoreApplication::translate("mv627::Import", "it is no regular file")
+                         : QCoreApplication::translate("mv627::Import", "No such file or directory"));
     else if (info.size() > MaxReadBytes)
-        result.failure = QStringLiteral("The file is too large for a channel list: %1")
-                             .arg(QDir::toNativeSeparators(path));
+        result.failure =
+            QCoreApplication::translate("mv627::Import", "The file is too large for a channel list: %1")
+                .arg(QDir::toNativeSeparators(path));
     else if (!file.open(QIODevice::ReadOnly))
-        result.failure = QStringLiteral("The file could not be read: %1\n%2")
+        result.failure = QCoreApplication::translate("mv627::Import", "The file could not be read: %1\n%2")
                              .arg(QDir::toNativeSeparators(path), file.errorString());
     if (!result.taken()) return result;
     return apply(file.read(MaxReadBytes), rules);
@@ -282,8 +307,8 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
                    QList<int>* stored) {
     ImportResult result;
     if (data.size() > MaxReadBytes) {
-        result.failure =
-            QStringLiteral("The clipboard holds too much text for a channel list. Nothing was pasted.");
+        result.failure = QCoreApplication::translate(
+            "mv627::Import", "The clipboard holds too much text for a channel list. Nothing was pasted.");
         return result;
     }
     const QString text = data.startsWith(QChar(0xFEFF)) ? data.mid(1) : data;
@@ -295,7 +320,8 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         result.failure = failure;
         return result;
     }
-    const QString noChannels = QStringLiteral(
+    const QString noChannels = QCoreApplication::translate(
+        "mv627::Import",
         "The clipboard holds no channels: copy channels here, or rows of a channel table (with or "
         "without its header line). Nothing was pasted.");
     // A header of the common layout, else rows in the export's column order.
@@ -304,9 +330,11 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     const Columns columns = hasHeader ? headed : Columns(ChannelCsv::columns(), separator);
     if (hasHeader) rows.removeFirst();
     if (hasHeader && !columns.namedTwice().isEmpty()) {
-        result.failure = QStringLiteral("The first line names the column %1 twice; which one is meant cannot "
+        result.failure =
+            QCoreApplication::translate("mv627::Import",
+                                        "The first line names the column %1 twice; which one is meant cannot "
                                         "be told, so nothing was pasted.")
-                             .arg(shownValue(columns.namedTwice()));
+                .arg(shownValue(columns.namedTwice()));
         return result;
     }
     if (rows.isEmpty()) {
@@ -340,7 +368,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
             plan->shift = flagColumn(columns, row, ShiftColumn);
             plans.emplace_back(record, *plan);
         } else {
-            result.skipped << QStringLiteral("Line %1 (for %2): %3")
+            result.skipped << QCoreApplication::translate("mv627::Import", "Line %1 (for %2): %3")
                                   .arg(row.line)
                                   .arg(recordNameInText(record), std::get<QString>(outcome));
         }
@@ -355,15 +383,20 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     if (!past.isEmpty()) {
         // Named as the channels they were meant for, as the list shows its own: "CH17-CH18".
         const int offset = int(lastRecord) > ChannelCount ? ChannelCount : 0;
-        const QString prefix = offset ? QStringLiteral("test ") : QString();
         const qint64 firstPast = past.constFirst() - offset, lastPast = past.constLast() - offset;
-        const QString names = past.size() == 1
-                                  ? prefix + QStringLiteral("CH%1").arg(firstPast)
-                                  : prefix + QStringLiteral("CH%1-CH%2").arg(firstPast).arg(lastPast);
-        result.skipped
-            << (past.size() == 1
-                    ? QStringLiteral("%1 does not exist: 1 row not pasted").arg(names)
-                    : QStringLiteral("%1 do not exist: %2 rows not pasted").arg(names).arg(past.size()));
+        QString names = past.size() == 1 ? QStringLiteral("CH%1").arg(firstPast)
+                                         : QStringLiteral("CH%1-CH%2").arg(firstPast).arg(lastPast);
+        if (offset)
+            names =
+                QCoreApplication::translate("mv627::Caption", "test %1", "a test channel within a sentence")
+                    .arg(names);
+        result.skipped << (past.size() == 1 ? QCoreApplication::translate(
+                                                  "mv627::Import", "%1 does not exist: 1 row not pasted")
+                                                  .arg(names)
+                                            : QCoreApplication::translate(
+                                                  "mv627::Import", "%1 do not exist: %2 rows not pasted")
+                                                  .arg(names)
+                                                  .arg(past.size()));
     }
     if (result.skipped.size() > MaxListedRows) {
         result.moreSkipped = int(result.skipped.size() - MaxListedRows);
@@ -390,11 +423,13 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     }
     // Pasting channels does not change a setting of the whole radio.
     if (!modes.isEmpty())
-        result.notes << QStringLiteral(
+        result.notes << QCoreApplication::translate(
+                            "mv627::Import",
                             "Mode %1: Wide/Narrow is one setting for the whole radio and stays \"%2\"")
                             .arg(modes.join(QStringLiteral(", ")), config.wideNarrow);
     if (config.priorityChannel != priorityBefore)
-        result.notes << QStringLiteral("Priority channel %1 has left the scan list; it is now \"%2\"")
+        result.notes << QCoreApplication::translate(
+                            "mv627::Import", "Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
     if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
     return result;

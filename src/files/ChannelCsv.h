@@ -74,8 +74,10 @@ struct ImportResult {
     bool taken() const { return failure.isEmpty(); }
     bool clean() const { return taken() && skipped.isEmpty() && writeRefusal.isEmpty(); }
     // Every line worth telling, the skipped rows first; empty after a clean import without notes.
-    // done says what became of the rows taken: "1 channel imported.", or "pasted".
-    QStringList summary(const QString& done = QStringLiteral("imported")) const;
+    // done says what became of the rows taken: "1 channel imported.", or "pasted". The lines
+    // are in the language in use (English without a translator: the command line).
+    enum Done { Imported, Pasted };
+    QStringList summary(Done done = Imported) const;
 };
 
 // Applies a plan to the configuration through the rules, without any message. The text may be

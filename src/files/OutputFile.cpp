@@ -1,5 +1,6 @@
 #include "OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +33,14 @@ QString ownFile(const QString& path, const QStringList& others) {
 QString notReplaceable(const QString& path) {
     const QFileInfo target(path); // through symbolic links
     if (!target.exists() || target.isFile()) return {};
-    return target.isDir() ? QStringLiteral("it is a folder")
-                          : QStringLiteral("it is no regular file (a device or a pipe)");
+    return target.isDir()
+               ? QCoreApplication::translate("mv627::Message", "it is a folder")
+               : QCoreApplication::translate("mv627::Message", "it is no regular file (a device or a pipe)");
 }
 
 QString ownFileText(const QString& other) {
-    return QStringLiteral("it is %1, a file of the command itself").arg(QDir::toNativeSeparators(other));
+    return QCoreApplication::translate("mv627::Message", "it is %1, a file of the command itself")
+        .arg(QDir::toNativeSeparators(other));
 }
 
 QString problem(const QString& path, const QStringList& others) {
@@ -46,11 +49,11 @@ QString problem(const QString& path, const QStringList& others) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("the folder %1 does not exist")
+        return QCoreApplication::translate("mv627::Message", "the folder %1 does not exist")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     // An existing file may be written in place where the folder takes no new file.
     const bool writable = file.exists() ? file.isWritable() || folder.isWritable() : folder.isWritable();
-    return writable ? QString() : QStringLiteral("permission denied");
+    return writable ? QString() : QCoreApplication::translate("mv627::Message", "permission denied");
 }
 
 bool write(const QString& path, const QByteArray& data, QString* error, const QStringList& others) {

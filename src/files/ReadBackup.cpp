@@ -2,6 +2,7 @@
 
 #include "TransceiverFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,8 @@ QString folder() {
 }
 
 QString failText(const QString& reason) {
-    return QStringLiteral("The backup of this read could not be kept: %1").arg(reason);
+    return QCoreApplication::translate("mv627::Message", "The backup of this read could not be kept: %1")
+        .arg(reason);
 }
 
 std::optional<QString> write(const RadioConfig& config, QString* error, const QDateTime& when) {
@@ -24,7 +26,8 @@ std::optional<QString> write(const RadioConfig& config, QString* error, const QD
     };
     const QString dir = folder();
     if (!QDir().mkpath(dir))
-        return fail(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(dir)));
+        return fail(QCoreApplication::translate("mv627::Message", "cannot create the folder %1")
+                        .arg(QDir::toNativeSeparators(dir)));
     const QString stem = dir + QLatin1Char('/') + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     const QByteArray data = TransceiverFile::bytes(config);
     for (int n = 1; n < 1000; ++n) {
@@ -45,7 +48,8 @@ std::optional<QString> write(const RadioConfig& config, QString* error, const QD
         file.close();
         return path;
     }
-    return fail(QStringLiteral("too many backups named %1").arg(QDir::toNativeSeparators(stem)));
+    return fail(QCoreApplication::translate("mv627::Message", "too many backups named %1")
+                    .arg(QDir::toNativeSeparators(stem)));
 }
 
 } // namespace mv627::ReadBackup

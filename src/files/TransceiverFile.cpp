@@ -23,7 +23,8 @@ QString endedEarlyText(int line) {
 
 QString incompleteFileText(const QString& path, int line, const QString& consequence) {
     const QString text =
-        QStringLiteral("%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
+        QCoreApplication::translate("mv627::Message",
+                                    "%1 ends early, at line %2 of %3: it is not a whole transceiver file.")
             .arg(QDir::toNativeSeparators(path))
             .arg(line)
             .arg(LineCount);

@@ -4,6 +4,7 @@
 #include "ComPorts.h"
 #include "LinkTrace.h"
 #include "PortDescription.h"
+#include "model/Translatable.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,7 @@ QString openProblem(const SerialLink& link) {
         return permissionProblem(device, QCoreApplication::translate("mv627::Message", "permission denied"));
     const QString why = link.openError();
     return why.isEmpty() ? QCoreApplication::translate("mv627::Message", "the port could not be opened")
-                         : why;
+                         : translated(TextContext::Message, why);
 }
 
 QString connectionDetails(const SerialLink& link, TransferOutcome outcome) {

@@ -2,6 +2,7 @@
 
 #include "ComPorts.h"
 #include "SerialLink.h"
+#include "model/Translatable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,7 +14,10 @@ namespace mv627 {
 QString usbAdapterText(const UsbAdapter& adapter) {
     QStringList inBrackets;
     if (!adapter.maker.isEmpty()) inBrackets << adapter.maker;
-    if (!adapter.serialNumber.isEmpty()) inBrackets << QStringLiteral("serial ") + adapter.serialNumber;
+    if (!adapter.serialNumber.isEmpty())
+        inBrackets << QCoreApplication::translate("mv627::Message", "serial %1",
+                                                  "a USB adapter's serial number")
+                          .arg(adapter.serialNumber);
     if (adapter.vendorId != 0 || adapter.productId != 0)
         inBrackets << QStringLiteral("%1:%2")
                           .arg(adapter.vendorId, 4, 16, QChar('0'))
@@ -60,14 +64,14 @@ PortReport probePort(SerialLink& link, int com) {
     if (report.present) report.adapter = usbAdapterText(usbAdapterOf(report.device));
     if (report.opens) return report;
     if (!report.present) {
-        report.problem = QStringLiteral("not present");
+        report.problem = QCoreApplication::translate("mv627::Message", "not present");
     } else if (link.openRefusedPermission()) {
         report.problem =
             permissionProblem(report.device, QCoreApplication::translate("mv627::Message", "no permission"));
     } else {
         report.problem = link.openError().isEmpty()
                              ? QCoreApplication::translate("mv627::Message", "does not open")
-                             : link.openError();
+                             : translated(TextContext::Message, link.openError());
     }
     return report;
 }

@@ -43,8 +43,11 @@ bool SerialPortDevice::open(const QString& device) {
     // A path that names a file or a folder is no port; say so rather than what opening it did.
     const QFileInfo info(device);
     if (info.exists() && (info.isDir() || info.isFile())) {
-        error_ = info.isDir() ? QStringLiteral("it is a folder, not a serial port")
-                              : QStringLiteral("it is a regular file, not a serial port");
+        error_ =
+            info.isDir()
+                ? QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "it is a folder, not a serial port"))
+                : QStringLiteral(
+                      QT_TRANSLATE_NOOP("mv627::Message", "it is a regular file, not a serial port"));
         return false;
     }
     port_.setPortName(device);
@@ -58,12 +61,12 @@ bool SerialPortDevice::open(const QString& device) {
         // too; when the device itself is open to us, that is what it is.
         if (permissionDenied_ && ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0) {
             permissionDenied_ = false;
-            error_ = QStringLiteral("in use by another program");
+            error_ = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "in use by another program"));
         }
 #endif
         // A device that takes no serial settings (/dev/null, a disk) fails the first of them.
         if (port_.error() == QSerialPort::UnsupportedOperationError)
-            error_ = QStringLiteral("not a serial port");
+            error_ = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "not a serial port"));
         return false;
     }
     port_.setBaudRate(QSerialPort::Baud9600);

@@ -16,6 +16,7 @@
 #include "link/RadioTransfer.h"
 #include "link/SerialLink.h"
 #include "model/Prompts.h"
+#include "model/Translatable.h"
 #include "print/ReportPrinter.h"
 #include "testmode/TestLoginDialog.h"
 
@@ -101,11 +102,12 @@ void MainWindow::onNew() {
 // Commands built by their own parts of the tool; each change they make is one undo step.
 void MainWindow::onOpen() {
     if (unsavedChangesSettled())
-        state_.runAsStep(QStringLiteral("Open"), [this] { TransceiverFile::openCommand(prompts_, state_); });
+        state_.runAsStep(tr("Open", "an undo step"),
+                         [this] { TransceiverFile::openCommand(prompts_, state_); });
 }
 void MainWindow::openFile(const QString& path) {
     if (unsavedChangesSettled())
-        state_.runAsStep(QStringLiteral("Open"),
+        state_.runAsStep(tr("Open", "an undo step"),
                          [this, &path] { TransceiverFile::openChosenFile(path, prompts_, state_); });
 }
 void MainWindow::onSave() {
@@ -118,7 +120,8 @@ void MainWindow::onExportCsv() {
     ChannelCsv::exportCommand(prompts_, state_.config());
 }
 void MainWindow::onImportCsv() {
-    state_.runAsStep(ChannelCsv::ImportTitle, [this] { ChannelCsv::importCommand(prompts_, state_); });
+    state_.runAsStep(translated(TextContext::Message, ChannelCsv::ImportTitle),
+                     [this] { ChannelCsv::importCommand(prompts_, state_); });
 }
 void MainWindow::onPrint() {
     QStringList chl;
@@ -134,7 +137,7 @@ void MainWindow::onRead() {
         if (!unsavedChangesSettled()) return;
         portSetting_.loadInto(link_); // the choice may have been saved by another copy since
         // A read that failed half-way has changed the configuration too: that can be undone.
-        state_.runAsStep(QStringLiteral("Read from radio"),
+        state_.runAsStep(tr("Read from radio", "an undo step"),
                          [this] { RadioCommands::read(link_, state_, prompts_, *this); });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "ConfigurationFields.h"
 #include "TextRules.h"
+#include "Translatable.h"
 
 #include <QStringList>
 
@@ -56,6 +57,22 @@ QString differencesText(const std::vector<Difference>& differences) {
     QStringList lines;
     for (const Difference& d : differences)
         lines << differenceLine(d);
+    return lines.join(QChar('\n'));
+}
+
+Difference shownDifference(const Difference& d) {
+    return {shownFieldName(d.what), shownFieldValue(d.a), shownFieldValue(d.b)};
+}
+
+QString shownDifferencesText(const std::vector<Difference>& differences) {
+    if (differences.empty()) return translated(TextContext::Message, NoDifferencesText);
+    const QString blank = translated(TextContext::Message, BlankValueText);
+    const auto shown = [&](const QString& v) { return v.isEmpty() ? blank : v; };
+    QStringList lines;
+    for (const Difference& difference : differences) {
+        const Difference d = shownDifference(difference);
+        lines << d.what + QStringLiteral(": ") + shown(d.a) + QStringLiteral(" -> ") + shown(d.b);
+    }
     return lines.join(QChar('\n'));
 }
 

@@ -35,6 +35,13 @@ QString differenceLine(const Difference& d);
 QString differencesText(const std::vector<Difference>& differences);
 inline const QString NoDifferencesText =
     QStringLiteral(QT_TRANSLATE_NOOP("mv627::Message", "No differences"));
+// A difference as the window in the language in use shows it: the field's name, a picker's
+// entry, "on"/"off", "empty" and a channel's words translated; the same without a translator.
+Difference shownDifference(const Difference& d);
+// differencesText() as the window shows it: shownDifference() each, "(blank)" and "No differences"
+// translated. diff and verify print differencesText(), which stays English.
+QString shownDifferencesText(const std::vector<Difference>& differences);
+
 // CSV for a spreadsheet: a header of the three given names, then what,A,B per difference, quoted
 // where a value needs it; lines end with CR LF.
 QString differencesCsv(const std::vector<Difference>& differences, const QString& whatHeader,

@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "TextRules.h"
+#include "Translatable.h"
 
 #include <QHash>
 
@@ -32,6 +33,7 @@ std::vector<ConfigurationField> buildFields() {
                             const QStringList& choices, SettingRule rule = SettingRule::Plain,
                             bool needsScan = false) {
         ConfigurationField f{g, nameOfLabel(label), FieldKind::Picker, rule, choices};
+        f.caption = label;
         f.text = text;
         f.needsChannelScan = needsScan;
         out.push_back(f);
@@ -39,6 +41,7 @@ std::vector<ConfigurationField> buildFields() {
     const auto checkBox = [&](FieldGroup g, const QString& label, int RadioConfig::*flag,
                               SettingRule rule = SettingRule::Plain, bool needsScan = false) {
         ConfigurationField f{g, nameOfLabel(label), FieldKind::CheckBox, rule, onOff};
+        f.caption = label;
         f.flag = flag;
         f.needsChannelScan = needsScan;
         out.push_back(f);
@@ -163,8 +166,67 @@ QString recordName(int record) {
 }
 
 QString recordNameInText(int record) {
+    return record <= ChannelCount
+               ? channelName(record)
+               : QCoreApplication::translate("mv627::Caption", "test %1", "a test channel within a sentence")
+                     .arg(channelName(record - ChannelCount));
+}
+
+namespace {
+
+QString shownRecordName(int record) {
     return record <= ChannelCount ? channelName(record)
-                                  : QStringLiteral("test ") + channelName(record - ChannelCount);
+                                  : QCoreApplication::translate("mv627::Caption", "Test %1", "a test channel")
+                                        .arg(channelName(record - ChannelCount));
+}
+
+} // namespace
+
+QString shownFieldName(const ConfigurationField& field) {
+    switch (field.kind) {
+    case FieldKind::Picker:
+    case FieldKind::CheckBox:
+        if (field.rule == SettingRule::ScanFlag)
+            return QCoreApplication::translate("mv627::Caption", "Scan %1",
+                                               "a channel's check box in the scan list")
+                .arg(channelName(field.channel));
+        return nameOfLabel(translated(TextContext::Caption, field.caption));
+    case FieldKind::Channel:
+        break;
+    }
+    return QCoreApplication::translate("mv627::Caption", "%1 %2",
+                                       "a channel and one of its fields: CH03 RX(MHz)")
+        .arg(shownRecordName(field.record),
+             translated(TextContext::Caption, channelFieldCaption(field.field)));
+}
+
+QString shownFieldName(const QString& name) {
+    if (const ConfigurationField* f = findConfigurationField(name)) return shownFieldName(*f);
+    if (const int record = recordOfName(name)) return shownRecordName(record);
+    return name;
+}
+
+QString shownFieldValue(const QString& value) {
+    // A channel in words: "RX(MHz) 446.00625, ..., Busy lock No, SHIFT Yes".
+    const QStringList parts = value.split(QStringLiteral(", "));
+    bool inWords = true;
+    QStringList shown;
+    for (const QString& part : parts) {
+        bool known = false;
+        for (Field field : ListedFields) {
+            const QString caption = channelFieldCaption(field) + QChar(' ');
+            if (part.startsWith(caption)) {
+                shown << translated(TextContext::Caption, channelFieldCaption(field)) + QChar(' ') +
+                             translated(TextContext::Option, part.mid(caption.size()));
+                known = true;
+                break;
+            }
+        }
+        inWords = inWords && known;
+        if (!inWords) break;
+    }
+    if (inWords) return shown.join(QStringLiteral(", "));
+    return translated(TextContext::Option, value);
 }
 
 int recordOfName(const QString& name) {

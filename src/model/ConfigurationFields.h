@@ -65,6 +65,7 @@ struct ConfigurationField {
     Field field = Field::Label;           // Channel: which of the record's fields
     // Disabled in the window while channel scan is off; the radio does not hold it then either.
     bool needsChannelScan = false;
+    QString caption = {}; // a setting's: the window's caption, colon and all, as the translations know it
 
     // The value as the window shows it: a picker's text, "on" or "off", a list cell without its
     // padding ("446.00625", "67.0", "D023N", "OFF", "Yes"; "" for a blank cell).
@@ -78,12 +79,22 @@ const std::vector<ConfigurationField>& configurationFields();
 // The field of this name, letter case and blanks not mattering ("squelch level", "ch03 rx(mhz)",
 // "TestCH01 Busy lock"); nullptr for none.
 const ConfigurationField* findConfigurationField(const QString& name);
+// The name as the window in the language in use shows it ("Rauschsperre", "CH03 RX(MHz)"): the
+// same as name without a translator (the command line, the tests).
+QString shownFieldName(const ConfigurationField& field);
+// The name of a field or of a channel (as a comparison says them), as the window shows it.
+QString shownFieldName(const QString& name);
+// A value of a field as the window shows it: a picker's entry or "on"/"off" translated, a
+// channel's words with their captions translated; numbers and tones as they are.
+QString shownFieldValue(const QString& value);
+
 // A name as the lookup compares it.
 QString comparableName(const QString& name);
 
 // "CH03" for record 3, "Test CH03" for record 19.
 QString recordName(int record);
-// The same within a sentence: "CH03", "test CH03".
+// The same within a sentence: "CH03", "test CH03" (translated where a translator is installed;
+// never read back).
 QString recordNameInText(int record);
 // The record a channel's name stands for, letter case and blanks not mattering; 0 for none.
 int recordOfName(const QString& name);
@@ -95,14 +106,15 @@ inline constexpr std::array<Field, 6> ListedFields{Field::RxFreq, Field::TxFreq,
                                                    Field::TxTone, Field::BusyLock, Field::Shift};
 
 // Check boxes.
-inline const QString CheckBoxOn = QStringLiteral("on");
-inline const QString CheckBoxOff = QStringLiteral("off");
+inline const QString CheckBoxOn = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "on"));
+inline const QString CheckBoxOff = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "off"));
 QString checkBoxText(int value);
 // "on"/"off", "1"/"0", "yes"/"no" in any letter case, blanks around ignored; nullopt for others.
 std::optional<int> checkBoxValue(const QString& text);
 
 // An empty channel is shown once, by its name, with this value.
-inline const QString EmptyChannelText = QStringLiteral("empty");
+//: a channel that holds nothing
+inline const QString EmptyChannelText = QStringLiteral(QT_TRANSLATE_NOOP("mv627::Option", "empty"));
 // A channel's fields in one text, as a comparison shows a channel whose other side is empty:
 // "RX(MHz) 446.00625, TX(MHz) 446.00625, RX CTCSS 67.0, TX CTCSS OFF, Busy lock No, SHIFT Yes";
 // a blank field left out; "empty" for an empty channel.

@@ -2,7 +2,9 @@
 
 #include "Prompts.h"
 #include "Tables.h"
+#include "Translatable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace mv627 {
@@ -28,7 +30,8 @@ std::optional<WriteRefusal> checkBeforeWrite(const RadioConfig& config) {
 }
 
 QStringList refusedResultLines(const QString& refusal) {
-    return {QStringLiteral("A write to the radio refuses the result:"), QStringLiteral("  ") + refusal};
+    return {QCoreApplication::translate("mv627::Message", "A write to the radio refuses the result:"),
+            QStringLiteral("  ") + translated(TextContext::Message, refusal)};
 }
 
 } // namespace mv627

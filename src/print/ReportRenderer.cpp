@@ -3,6 +3,7 @@
 #include "files/OutputFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -81,7 +82,8 @@ bool renderReportPdf(const RadioConfig& config, const QStringList& chlTexts, con
     QString why;
     if (rendered && OutputFile::write(pdfPath, pdf.data(), &why)) return true;
     if (error)
-        *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(pdfPath)) +
+        *error = QCoreApplication::translate("mv627::Message", "Cannot write the PDF file %1")
+                     .arg(QDir::toNativeSeparators(pdfPath)) +
                  (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "model/Prompts.h"
+#include "model/Translatable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ TestLoginDialog::TestLoginDialog(SerialLink& link, TestModeSession& session, Pro
                                  const QString& settingsPath, QWidget* parent)
     : QDialog(parent), link_(link), session_(session), prompts_(prompts), settingsPath_(settingsPath) {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(LoginCaption);
+    setWindowTitle(translated(TextContext::Message, LoginCaption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(toolIcon());

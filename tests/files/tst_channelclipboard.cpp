@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(rec.busyLock() == FlagYes, flags);
         QCOMPARE(rec.shift() == FlagYes, flags);
         QCOMPARE(s.state.config().scanFlag(record), scanFlag);
-        QCOMPARE(r.summary(QStringLiteral("pasted")).join(QChar('\n')), message);
+        QCOMPARE(r.summary(Csv::ImportResult::Pasted).join(QChar('\n')), message);
     }
 
     // Text that is no channel list changes nothing and says why.

@@ -2,9 +2,18 @@
 // translators installed at start (Qt's own and the tool's), and the translation files complete:
 // every text translated into German and Chinese, no placeholder or keyboard letter lost.
 
+#include "ScriptedPrompts.h"
 #include "TsFile.h"
 #include "WindowWithoutRadio.h"
+#include "commands/CsvCommands.h"
+#include "commands/MainWindowState.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/PortSetupDialog.h"
 #include "dialogs/UiLanguage.h"
+#include "files/ChannelCsv.h"
+#include "files/ReadBackup.h"
+#include "model/ConfigurationComparison.h"
+#include "model/ConfigurationFields.h"
 #include "model/Tables.h"
 
 #include <QComboBox>
@@ -35,7 +44,77 @@ void removeTranslators() {
     }
 }
 
+// Texts put together from parts, each as the window shows it.
+enum class Composed {
+    UndoSetting,
+    UndoSwitch,
+    UndoPaste,
+    PasteSummary,
+    ImportSummary,
+    BackupFailure,
+    CompareScanFlag,
+    CompareTestChannelField,
+    CompareEmptyChannel,
+    CompareList,
+    HelpTitle,
+    PortToolTip,
+};
+
+QString composed(Composed kind) {
+    test::ScriptedPrompts prompts;
+    MainWindowState s(prompts);
+    switch (kind) {
+    case Composed::UndoSetting:
+        s.setPlainSetting(&RadioConfig::scanMethod, Options::TimeOperatedScan);
+        return s.undoName();
+    case Composed::UndoSwitch:
+        s.setChannelScan(1);
+        return s.undoName();
+    case Composed::UndoPaste:
+    case Composed::PasteSummary: {
+        for (int record = 1; record <= 3; ++record) {
+            EditorContents boxes{"410.125", "67.0", "410.125", "OFF", false, false};
+            s.rules().storeEditedChannel(record, boxes);
+        }
+        s.pickRow(15);
+        ChannelCsv::pasteCommand(prompts, s, ChannelCsv::copiedText(s.config(), {1, 2, 3}, QChar(',')));
+        return kind == Composed::UndoPaste ? s.undoName() : prompts.messages.value(0).text;
+    }
+    case Composed::ImportSummary: {
+        ChannelCsv::ImportResult r;
+        r.imported = 2;
+        r.columnsTaken = QStringList{"Frequency", "Tone"};
+        return r.summary().join(QChar('\n'));
+    }
+    case Composed::BackupFailure:
+        return ReadBackup::failText(QStringLiteral("/home/x"));
+    case Composed::CompareScanFlag: {
+        const Difference d = shownDifference({"Scan CH03", "on", "off"});
+        return QStringList{d.what, d.a, d.b}.join(QChar('|'));
+    }
+    case Composed::CompareTestChannelField: {
+        const Difference d = shownDifference({"Test CH03 Busy lock", "Yes", "No"});
+        return QStringList{d.what, d.a, d.b}.join(QChar('|'));
+    }
+    case Composed::CompareEmptyChannel: {
+        const Difference d = shownDifference({"CH03", "empty", "RX(MHz) 446.00625, TX CTCSS OFF, SHIFT Yes"});
+        return QStringList{d.what, d.a, d.b}.join(QChar('|'));
+    }
+    case Composed::CompareList:
+        return shownDifferencesText({{"Squelch Level", "3", ""}, {"Wide/Narrow", "Wide", "Narrow"}});
+    case Composed::HelpTitle:
+        return HelpWindow(QStringLiteral("/nonexistent/talvo.chm")).windowTitle();
+    case Composed::PortToolTip:
+        // The device's reason stays English in the connection trace; the tooltip translates it.
+        return PortSetupDialog::portToolTip(QStringLiteral("/dev/ttyUSB0"), false,
+                                            QStringLiteral("in use by another program"), false);
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Composed)
 
 class LanguagesTest : public QObject {
     Q_OBJECT
@@ -241,6 +320,88 @@ private slots:
             }
         }
         QCOMPARE(bar, QStringLiteral("Alt+FAlt+EAlt+VAlt+H"));
+    }
+
+    // A text put together from parts (a step's name, a summary, a comparison's line) comes in the
+    // language in use; without a translator, as on the command line and in the other tests, it is
+    // the English it always was.
+    void composedTextsInTheLanguage_data() {
+        QTest::addColumn<Composed>("kind");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("undo: a setting and its value")
+            << Composed::UndoSetting << "Scan Methods Time Operated Scanning"
+            << "Suchlaufart Zeitgesteuerter Suchlauf"
+            << "扫描方式 时间扫描";
+        QTest::newRow("undo: a switch") << Composed::UndoSwitch << "Channel scan on"
+                                        << "Kanalsuchlauf ein"
+                                        << "信道扫描：开";
+        QTest::newRow("undo: a paste") << Composed::UndoPaste << "Paste CH15-CH16"
+                                       << "Einfügen CH15-CH16"
+                                       << "粘贴 CH15-CH16";
+        QTest::newRow("paste past the last channel")
+            << Composed::PasteSummary
+            << "2 channels pasted.\nRows left out:\n  CH17 does not exist: 1 row not pasted"
+            << "2 Kanäle eingefügt.\nAusgelassene Zeilen:\n  CH17 gibt es nicht: 1 Zeile nicht eingefügt"
+            << "已粘贴 2 个信道。\n未采用的行：\n  CH17 不存在：1 行未粘贴";
+        QTest::newRow("import summary")
+            << Composed::ImportSummary << "2 channels imported.\nColumns taken: Frequency, Tone"
+            << "2 Kanäle importiert.\nÜbernommene Spalten: Frequency, Tone"
+            << "已导入 2 个信道。\n已采用的列：Frequency, Tone";
+        QTest::newRow("backup failure")
+            << Composed::BackupFailure << "The backup of this read could not be kept: /home/x"
+            << "Die Sicherung dieses Lesevorgangs konnte nicht angelegt werden: /home/x"
+            << "无法保存本次读取的备份：/home/x";
+        QTest::newRow("compare: a scan list box") << Composed::CompareScanFlag << "Scan CH03|on|off"
+                                                  << "Suchlauf CH03|ein|aus"
+                                                  << "CH03 扫描|开|关";
+        QTest::newRow("compare: a test channel's field")
+            << Composed::CompareTestChannelField << "Test CH03 Busy lock|Yes|No"
+            << "Test-CH03 Belegtsperre|Ja|Nein"
+            << "测试CH03 遇忙禁发|是|否";
+        QTest::newRow("compare: an empty channel")
+            << Composed::CompareEmptyChannel << "CH03|empty|RX(MHz) 446.00625, TX CTCSS OFF, SHIFT Yes"
+            << "CH03|leer|RX(MHz) 446.00625, TX CTCSS OFF, SHIFT Ja"
+            << "CH03|空|接收(MHz) 446.00625, 发射亚音 OFF, 移频 是";
+        QTest::newRow("compare: the copied list")
+            << Composed::CompareList << "Squelch Level: 3 -> (blank)\nWide/Narrow: Wide -> Narrow"
+            << "Rauschsperre: 3 -> (leer)\nBreit/Schmal: Breit -> Schmal"
+            << "静噪等级: 3 -> (空)\n宽带/窄带: 宽带 -> 窄带";
+        QTest::newRow("help window title") << Composed::HelpTitle << "MV-627 Programming Software Help"
+                                           << "Hilfe zur MV-627 Programmiersoftware"
+                                           << "MV-627 编程软件帮助";
+        QTest::newRow("port tooltip") << Composed::PortToolTip << "/dev/ttyUSB0\nin use by another program"
+                                      << "/dev/ttyUSB0\nvon einem anderen Programm belegt"
+                                      << "/dev/ttyUSB0\n正被其他程序占用";
+    }
+    void composedTextsInTheLanguage() {
+        QFETCH(Composed, kind);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QFETCH(QString, chinese);
+        QCOMPARE(composed(kind), english);
+        QVERIFY(installTranslators(QStringLiteral("de"), translations()));
+        QCOMPARE(composed(kind), german);
+        removeTranslators();
+        QVERIFY(installTranslators(QStringLiteral("zh_CN"), translations()));
+        QCOMPARE(composed(kind), chinese);
+    }
+
+    // What the command line, diff, verify and set read stays English under a translator: a
+    // comparison names fields and channels as set finds them again.
+    void comparisonKeepsItsEnglishNames() {
+        QVERIFY(installTranslators(QStringLiteral("de"), translations()));
+        RadioConfig a, b;
+        b.channelScan = 1;
+        b.record(3).store(Field::RxFreq, QStringLiteral("410.125"));
+        b.record(3).store(Field::TxFreq, QStringLiteral("410.125"));
+        QCOMPARE(differencesText(compareAsShown(a, b)).split(QChar('\n')).mid(0, 1),
+                 QStringList{"CHL Scan: off -> on"});
+        for (const Difference& d : compareAsShown(a, b))
+            QVERIFY2(findConfigurationField(d.what) || recordOfName(d.what), qPrintable(d.what));
+        QCOMPARE(recordNameInText(19), QStringLiteral("Test-CH03")); // the sentence's form is shown only
+        QCOMPARE(recordName(19), QStringLiteral("Test CH03"));
     }
 
     void unknownLanguageIsEnglish() {
