@@ -36,23 +36,18 @@ QStringList ImportResult::summary(Done done) const {
     if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty() && columnsTaken.isEmpty()) return {};
     QStringList out{
         imported == 1
-            ? (done == Pasted ? QCoreApplication::translate("mv627::Import", "1 channel pasted.")
-                              : QCoreApplication::translate("mv627::Import", "1 channel imported."))
-            : (done == Pasted ? QCoreApplication::translate("mv627::Import", "%1 channels pasted.")
-                              : QCoreApplication::translate("mv627::Import", "%1 channels imported."))
+            ? (done == Pasted ? Import::tr("1 channel pasted.") : Import::tr("1 channel imported."))
+            : (done == Pasted ? Import::tr("%1 channels pasted.") : Import::tr("%1 channels imported."))
                   .arg(imported)};
     if (!columnsTaken.isEmpty())
-        out << QCoreApplication::translate("mv627::Import", "Columns taken: %1")
-                   .arg(columnsTaken.join(QStringLiteral(", ")));
-    if (!skipped.isEmpty()) out << QCoreApplication::translate("mv627::Import", "Rows left out:");
+        out << Import::tr("Columns taken: %1").arg(columnsTaken.join(QStringLiteral(", ")));
+    if (!skipped.isEmpty()) out << Import::tr("Rows left out:");
     for (const QString& s : skipped)
         out << QStringLiteral("  ") + s;
     if (moreSkipped > 0)
-        out << (moreSkipped == 1
-                    ? QCoreApplication::translate("mv627::Import", "  ... and 1 more row left out")
-                    : QCoreApplication::translate("mv627::Import", "  ... and %1 more rows left out")
-                          .arg(moreSkipped));
-    if (!notes.isEmpty()) out << QCoreApplication::translate("mv627::Import", "Notes:");
+        out << (moreSkipped == 1 ? Import::tr("  ... and 1 more row left out")
+                                 : Import::tr("  ... and %1 more rows left out").arg(moreSkipped));
+    if (!notes.isEmpty()) out << Import::tr("Notes:");
     for (const QString& s : notes)
         out << QStringLiteral("  ") + s;
     if (!writeRefusal.isEmpty()) out << refusedResultLines(writeRefusal);
@@ -77,17 +72,14 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     const Columns columns(isBlankRecord(header) ? QStringList() : header.fields, separator);
     if (!columns.has(QStringLiteral("Location")) || !columns.has(QStringLiteral("Frequency"))) {
-        result.failure = QCoreApplication::translate(
-            "mv627::Import",
+        result.failure = Import::tr(
             "This file is no channel list: its first line does not name the columns Location and Frequency.");
         return result;
     }
     if (!columns.namedTwice().isEmpty()) {
-        result.failure =
-            QCoreApplication::translate("mv627::Import",
-                                        "The first line names the column %1 twice; which one is meant cannot "
-                                        "be told, so nothing was imported.")
-                .arg(shownValue(columns.namedTwice()));
+        result.failure = Import::tr("The first line names the column %1 twice; which one is meant cannot "
+                                    "be told, so nothing was imported.")
+                             .arg(shownValue(columns.namedTwice()));
         return result;
     }
 
@@ -103,8 +95,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (const auto nul = std::find_if(row.fields.cbegin(), row.fields.cend(),
                                           [](const QString& f) { return f.contains(QChar(0)); });
             nul != row.fields.cend()) {
-            result.skipped << QCoreApplication::translate("mv627::Import",
-                                                          "Line %1: %2 holds a NUL character")
+            result.skipped << Import::tr("Line %1: %2 holds a NUL character")
                                   .arg(row.line)
                                   .arg(columns.nameOf(nul - row.fields.cbegin()));
             continue;
@@ -113,8 +104,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         bool ok = false;
         const qint64 location = locationText.toLongLong(&ok);
         if (!ok) {
-            result.skipped << QCoreApplication::translate("mv627::Import",
-                                                          "Line %1: Location \"%2\" is no channel number")
+            result.skipped << Import::tr("Line %1: Location \"%2\" is no channel number")
                                   .arg(row.line)
                                   .arg(shownValue(locationText));
             continue;
@@ -135,8 +125,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (auto* plan = std::get_if<ChannelPlan>(&outcome)) {
             auto& slot = plans[std::size_t(c - 1)];
             if (slot)
-                result.skipped << QCoreApplication::translate("mv627::Import",
-                                                              "%1: channel %2 is already given in line %3")
+                result.skipped << Import::tr("%1: channel %2 is already given in line %3")
                                       .arg(rowName(c, row.line))
                                       .arg(c)
                                       .arg(slot->line);
@@ -148,11 +137,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     if (outsideAt >= 0)
         result.skipped[outsideAt] =
-            (outside.size() == 1
-                 ? QCoreApplication::translate("mv627::Import",
-                                               "Location %1: this radio has channels %2 to %3 only")
-                 : QCoreApplication::translate("mv627::Import",
-                                               "Locations %1: this radio has channels %2 to %3 only"))
+            (outside.size() == 1 ? Import::tr("Location %1: this radio has channels %2 to %3 only")
+                                 : Import::tr("Locations %1: this radio has channels %2 to %3 only"))
                 .arg(numberRanges(outside))
                 .arg(FirstLocation)
                 .arg(LastLocation);
@@ -163,8 +149,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     }
     // A plan of no rows would empty every channel.
     if (!anyRow) {
-        result.failure = QCoreApplication::translate(
-            "mv627::Import", "There are no channels in this file; nothing was imported.");
+        result.failure = Import::tr("There are no channels in this file; nothing was imported.");
         return result;
     }
     if (result.skipped.size() > MaxListedRows) {
@@ -188,10 +173,8 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
         if (c <= ScanFlagCount)
             rules.setScanFlag(c, plan->scanned ? 1 : 0);
         else if (plan->scanned)
-            result.notes << QCoreApplication::translate("mv627::Import",
-                                                        "%1: channel %2 cannot be in the scan list")
-                                .arg(rowName(c, plan->line))
-                                .arg(c);
+            result.notes
+                << Import::tr("%1: channel %2 cannot be in the scan list").arg(rowName(c, plan->line)).arg(c);
     }
 
     // Wide/Narrow is one setting for the whole radio: the first row that names it decides.
@@ -203,16 +186,13 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
     });
     if (decider) config.wideNarrow = decider->wideNarrow;
     if (mixed)
-        result.notes << QCoreApplication::translate(
-                            "mv627::Import",
-                            "Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the "
-                            "whole radio; the first row's \"%1\", in line %2, sets \"%3\"")
+        result.notes << Import::tr("Mode: the rows mix FM and NFM, but Wide/Narrow is one setting for the "
+                                   "whole radio; the first row's \"%1\", in line %2, sets \"%3\"")
                             .arg(decider->mode)
                             .arg(decider->line)
                             .arg(decider->wideNarrow);
     if (config.priorityChannel != priorityBefore)
-        result.notes << QCoreApplication::translate(
-                            "mv627::Import", "Priority channel %1 has left the scan list; it is now \"%2\"")
+        result.notes << Import::tr("Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
     // Kept for the dealer to mend, but never passed off as ready for a radio.
     if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
@@ -226,17 +206,14 @@ ImportResult import(const QString& path, ConfigurationRules& rules) {
     // A named pipe or a device could keep the open or the read waiting for good.
     if (!info.isFile())
         result.failure =
-            QCoreApplication::translate("mv627::Import", "The file could not be read: %1\n%2")
-                .arg(QDir::toNativeSeparators(path),
-                     info.exists()
-                         ? QCoreApplication::translate("mv627::Import", "it is no regular file")
-                         : QCoreApplication::translate("mv627::Import", "No such file or directory"));
+            Import::tr("The file could not be read: %1\n%2")
+                .arg(QDir::toNativeSeparators(path), info.exists() ? Import::tr("it is no regular file")
+                                                                   : Import::tr("No such file or directory"));
     else if (info.size() > MaxReadBytes)
         result.failure =
-            QCoreApplication::translate("mv627::Import", "The file is too large for a channel list: %1")
-                .arg(QDir::toNativeSeparators(path));
+            Import::tr("The file is too large for a channel list: %1").arg(QDir::toNativeSeparators(path));
     else if (!file.open(QIODevice::ReadOnly))
-        result.failure = QCoreApplication::translate("mv627::Import", "The file could not be read: %1\n%2")
+        result.failure = Import::tr("The file could not be read: %1\n%2")
                              .arg(QDir::toNativeSeparators(path), file.errorString());
     if (!result.taken()) return result;
     return apply(file.read(MaxReadBytes), rules);
@@ -307,8 +284,8 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
                    QList<int>* stored) {
     ImportResult result;
     if (data.size() > MaxReadBytes) {
-        result.failure = QCoreApplication::translate(
-            "mv627::Import", "The clipboard holds too much text for a channel list. Nothing was pasted.");
+        result.failure =
+            Import::tr("The clipboard holds too much text for a channel list. Nothing was pasted.");
         return result;
     }
     const QString text = data.startsWith(QChar(0xFEFF)) ? data.mid(1) : data;
@@ -320,21 +297,18 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
         result.failure = failure;
         return result;
     }
-    const QString noChannels = QCoreApplication::translate(
-        "mv627::Import",
-        "The clipboard holds no channels: copy channels here, or rows of a channel table (with or "
-        "without its header line). Nothing was pasted.");
+    const QString noChannels =
+        Import::tr("The clipboard holds no channels: copy channels here, or rows of a channel table (with or "
+                   "without its header line). Nothing was pasted.");
     // A header of the common layout, else rows in the export's column order.
     const Columns headed(rows.isEmpty() ? QStringList() : rows.first().fields, separator);
     const bool hasHeader = headed.has(QStringLiteral("Location")) && headed.has(QStringLiteral("Frequency"));
     const Columns columns = hasHeader ? headed : Columns(ChannelCsv::columns(), separator);
     if (hasHeader) rows.removeFirst();
     if (hasHeader && !columns.namedTwice().isEmpty()) {
-        result.failure =
-            QCoreApplication::translate("mv627::Import",
-                                        "The first line names the column %1 twice; which one is meant cannot "
-                                        "be told, so nothing was pasted.")
-                .arg(shownValue(columns.namedTwice()));
+        result.failure = Import::tr("The first line names the column %1 twice; which one is meant cannot "
+                                    "be told, so nothing was pasted.")
+                             .arg(shownValue(columns.namedTwice()));
         return result;
     }
     if (rows.isEmpty()) {
@@ -368,7 +342,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
             plan->shift = flagColumn(columns, row, ShiftColumn);
             plans.emplace_back(record, *plan);
         } else {
-            result.skipped << QCoreApplication::translate("mv627::Import", "Line %1 (for %2): %3")
+            result.skipped << Import::tr("Line %1 (for %2): %3")
                                   .arg(row.line)
                                   .arg(recordNameInText(record), std::get<QString>(outcome));
         }
@@ -390,13 +364,10 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
             names =
                 QCoreApplication::translate("mv627::Caption", "test %1", "a test channel within a sentence")
                     .arg(names);
-        result.skipped << (past.size() == 1 ? QCoreApplication::translate(
-                                                  "mv627::Import", "%1 does not exist: 1 row not pasted")
-                                                  .arg(names)
-                                            : QCoreApplication::translate(
-                                                  "mv627::Import", "%1 do not exist: %2 rows not pasted")
-                                                  .arg(names)
-                                                  .arg(past.size()));
+        result.skipped
+            << (past.size() == 1
+                    ? Import::tr("%1 does not exist: 1 row not pasted").arg(names)
+                    : Import::tr("%1 do not exist: %2 rows not pasted").arg(names).arg(past.size()));
     }
     if (result.skipped.size() > MaxListedRows) {
         result.moreSkipped = int(result.skipped.size() - MaxListedRows);
@@ -423,13 +394,10 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     }
     // Pasting channels does not change a setting of the whole radio.
     if (!modes.isEmpty())
-        result.notes << QCoreApplication::translate(
-                            "mv627::Import",
-                            "Mode %1: Wide/Narrow is one setting for the whole radio and stays \"%2\"")
+        result.notes << Import::tr("Mode %1: Wide/Narrow is one setting for the whole radio and stays \"%2\"")
                             .arg(modes.join(QStringLiteral(", ")), config.wideNarrow);
     if (config.priorityChannel != priorityBefore)
-        result.notes << QCoreApplication::translate(
-                            "mv627::Import", "Priority channel %1 has left the scan list; it is now \"%2\"")
+        result.notes << Import::tr("Priority channel %1 has left the scan list; it is now \"%2\"")
                             .arg(priorityBefore, config.priorityChannel);
     if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
     return result;

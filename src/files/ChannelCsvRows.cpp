@@ -6,7 +6,6 @@
 #include "model/ConfigurationRules.h"
 #include "model/TextRules.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -239,8 +238,7 @@ private:
             p.tx = p.rx.shifted({double(offset) / TenHzPerMHz, offset}, 1);
         }
         if (p.tx.tenHz <= 0) {
-            why = QCoreApplication::translate("mv627::Import",
-                                              "the channel's offset leaves no transmit frequency");
+            why = Import::tr("the channel's offset leaves no transmit frequency");
             return false;
         }
         return true;
@@ -249,8 +247,7 @@ private:
     bool readFrequencies(ChannelPlan& p, QString& why) const {
         const auto rx = parseMhz(number("Frequency"));
         if (!rx) {
-            why = QCoreApplication::translate("mv627::Import", "Frequency \"%1\" is no frequency in MHz")
-                      .arg(shown("Frequency"));
+            why = Import::tr("Frequency \"%1\" is no frequency in MHz").arg(shown("Frequency"));
             return false;
         }
         p.rx = *rx;
@@ -265,28 +262,24 @@ private:
         }
         if (duplex != QLatin1String("+") && duplex != QLatin1String("-") &&
             duplex != QLatin1String("split")) {
-            why = QCoreApplication::translate(
-                      "mv627::Import", "Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\", \"off\"")
+            why = Import::tr("Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\", \"off\"")
                       .arg(shown("Duplex"));
             return false;
         }
         // Read as simplex, a repeater channel would transmit on the repeater's output.
         if (offsetText.isEmpty()) {
-            why = QCoreApplication::translate("mv627::Import", "Duplex \"%1\" needs an Offset")
-                      .arg(shown("Duplex"));
+            why = Import::tr("Duplex \"%1\" needs an Offset").arg(shown("Duplex"));
             return false;
         }
         if (!offset) {
-            why = QCoreApplication::translate("mv627::Import", "Offset \"%1\" is no frequency in MHz")
-                      .arg(offsetText);
+            why = Import::tr("Offset \"%1\" is no frequency in MHz").arg(offsetText);
             return false;
         }
         p.tx = duplex == QLatin1String("split")
                    ? *offset
                    : p.rx.shifted(*offset, duplex == QLatin1String("+") ? 1 : -1);
         if (p.tx.tenHz <= 0) {
-            why = QCoreApplication::translate("mv627::Import",
-                                              "Duplex \"%1\" with Offset %2 leaves no transmit frequency")
+            why = Import::tr("Duplex \"%1\" with Offset %2 leaves no transmit frequency")
                       .arg(duplex, offsetText);
             return false;
         }
@@ -298,8 +291,7 @@ private:
         const QString text = number(column);
         const auto m = re.match(text);
         if (!m.hasMatch()) {
-            why = QCoreApplication::translate("mv627::Import", "%1 \"%2\" is no tone in Hz")
-                      .arg(QLatin1String(column), shown(column));
+            why = Import::tr("%1 \"%2\" is no tone in Hz").arg(QLatin1String(column), shown(column));
             return std::nullopt;
         }
         const QString frac = m.captured(2);
@@ -308,8 +300,7 @@ private:
         const bool tenthsOnly = std::all_of(frac.begin() + std::min<qsizetype>(1, frac.size()), frac.end(),
                                             [](QChar c) { return c == QChar('0'); });
         if (!tenthsOnly || toneBoxText(t).isEmpty()) {
-            why = QCoreApplication::translate("mv627::Import", "CTCSS %1 Hz is not a tone of this radio")
-                      .arg(shown(column));
+            why = Import::tr("CTCSS %1 Hz is not a tone of this radio").arg(shown(column));
             return std::nullopt;
         }
         return t;
@@ -322,21 +313,17 @@ private:
         const char* col = c_.has(QLatin1String(column)) ? column : "DtcsCode";
         const QString text = value(col);
         if (!codeRe.match(text).hasMatch()) {
-            why = QCoreApplication::translate("mv627::Import", "%1 \"%2\" is no DCS code")
-                      .arg(QLatin1String(col), shown(col));
+            why = Import::tr("%1 \"%2\" is no DCS code").arg(QLatin1String(col), shown(col));
             return std::nullopt;
         }
         if (!isListedCode(text.toInt())) {
-            why = QCoreApplication::translate("mv627::Import", "DCS code %1 is not a code of this radio")
-                      .arg(codeText(text.toInt()));
+            why = Import::tr("DCS code %1 is not a code of this radio").arg(codeText(text.toInt()));
             return std::nullopt;
         }
         QString polarity = value("DtcsPolarity").toUpper();
         if (polarity.isEmpty()) polarity = UnusedPolarity;
         if (!polarityRe.match(polarity).hasMatch()) {
-            why =
-                QCoreApplication::translate("mv627::Import", "DtcsPolarity \"%1\" is not two letters N or R")
-                    .arg(shown("DtcsPolarity"));
+            why = Import::tr("DtcsPolarity \"%1\" is not two letters N or R").arg(shown("DtcsPolarity"));
             return std::nullopt;
         }
         return Tone{Tone::Kind::Dcs, 0, text.toInt(), polarity[polarityLetter] == QChar('R')};
@@ -374,9 +361,7 @@ private:
             p.txTone = *t;
             p.rxTone = *dcs("DtcsCode", 1, why);
         } else if (mode == QLatin1String("tsql-r") || mode == QLatin1String("dtcs-r")) {
-            why = QCoreApplication::translate("mv627::Import",
-                                              "reverse squelch (%1) is not a mode of this radio")
-                      .arg(shown("Tone"));
+            why = Import::tr("reverse squelch (%1) is not a mode of this radio").arg(shown("Tone"));
             return false;
         } else if (mode == QLatin1String("cross")) {
             const QString cross = c_.has(QStringLiteral("CrossMode")) ? value("CrossMode") : UnusedCrossMode;
@@ -385,15 +370,12 @@ private:
             if (!known || !crossSide(sides[0], true, p.txTone, why) ||
                 !crossSide(sides[1], false, p.rxTone, why)) {
                 if (why.isEmpty())
-                    why = QCoreApplication::translate("mv627::Import",
-                                                      "CrossMode \"%1\" is not a cross mode this radio knows")
+                    why = Import::tr("CrossMode \"%1\" is not a cross mode this radio knows")
                               .arg(shownValue(cross));
                 return false;
             }
         } else {
-            why = QCoreApplication::translate("mv627::Import",
-                                              "Tone \"%1\" is not a tone mode this radio knows")
-                      .arg(shown("Tone"));
+            why = Import::tr("Tone \"%1\" is not a tone mode this radio knows").arg(shown("Tone"));
             return false;
         }
         return true;
@@ -407,9 +389,7 @@ private:
         else if (mode == NarrowFmMode)
             p.wideNarrow = Options::Narrow;
         else if (!mode.isEmpty()) {
-            why = QCoreApplication::translate("mv627::Import",
-                                              "Mode \"%1\" is not a mode of this radio (FM or NFM)")
-                      .arg(shown("Mode"));
+            why = Import::tr("Mode \"%1\" is not a mode of this radio (FM or NFM)").arg(shown("Mode"));
             return false;
         }
         if (!given("Skip")) {
@@ -418,8 +398,7 @@ private:
         }
         const QString skip = value("Skip").toUpper();
         if (!skip.isEmpty() && skip != SkipMark) {
-            why = QCoreApplication::translate("mv627::Import", "Skip \"%1\" is neither \"\" nor \"S\"")
-                      .arg(shown("Skip"));
+            why = Import::tr("Skip \"%1\" is neither \"\" nor \"S\"").arg(shown("Skip"));
             return false;
         }
         p.scanned = skip.isEmpty();
@@ -452,7 +431,7 @@ QStringList columnsTaken(const Columns& columns) {
 }
 
 QString rowName(int location, int line) {
-    return QCoreApplication::translate("mv627::Import", "Location %1 (line %2)").arg(location).arg(line);
+    return Import::tr("Location %1 (line %2)").arg(location).arg(line);
 }
 
 // "17-20, 25"; past a few ranges, how many numbers are left unnamed.
@@ -470,8 +449,7 @@ QString numberRanges(QList<qint64> numbers) {
                          : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
         i = j + 1;
     }
-    if (i < numbers.size())
-        parts << QCoreApplication::translate("mv627::Import", "... and %1 more").arg(numbers.size() - i);
+    if (i < numbers.size()) parts << Import::tr("... and %1 more").arg(numbers.size() - i);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -480,13 +458,10 @@ QString outOfBand(const ChannelPlan& p, const Band& band) {
     const auto outside = [&band](const Frequency& f) {
         return checkInBand(f.boxText(), band.lower, band.upper).warnings > 0;
     };
-    const QString where = QCoreApplication::translate("mv627::Import", "outside the radio band %1")
-                              .arg(QLatin1String(band.label));
-    if (outside(p.rx))
-        return QCoreApplication::translate("mv627::Import", "%1 MHz is %2").arg(plainNumber(p.rx.mhz), where);
+    const QString where = Import::tr("outside the radio band %1").arg(QLatin1String(band.label));
+    if (outside(p.rx)) return Import::tr("%1 MHz is %2").arg(plainNumber(p.rx.mhz), where);
     if (p.transmits && outside(p.tx))
-        return QCoreApplication::translate("mv627::Import", "transmit frequency %1 MHz is %2")
-            .arg(plainNumber(p.tx.mhz), where);
+        return Import::tr("transmit frequency %1 MHz is %2").arg(plainNumber(p.tx.mhz), where);
     return {};
 }
 
@@ -514,12 +489,10 @@ void storePlan(const ChannelPlan& p, const ChannelRecord& replaced, Configuratio
         return std::fabs(textValue(stored) - wanted.mhz) > 1e-9;
     };
     if (moved(p.rx, rec.rxFreq()))
-        notes << QCoreApplication::translate("mv627::Import",
-                                             "%1: %2 MHz is off the channel raster; stored as %3")
+        notes << Import::tr("%1: %2 MHz is off the channel raster; stored as %3")
                      .arg(rowName(p.location, p.line), plainNumber(p.rx.mhz), trimmedText(rec.rxFreq()));
     if (p.transmits && moved(p.tx, rec.txFreq()))
-        notes << QCoreApplication::translate(
-                     "mv627::Import", "%1: transmit frequency %2 MHz is off the channel raster; stored as %3")
+        notes << Import::tr("%1: transmit frequency %2 MHz is off the channel raster; stored as %3")
                      .arg(rowName(p.location, p.line), plainNumber(p.tx.mhz), trimmedText(rec.txFreq()));
 }
 

@@ -6,7 +6,6 @@
 #include "model/RadioConfig.h"
 #include "model/Tables.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 #include <variant>
@@ -95,8 +94,7 @@ public:
     // What a message calls field i of a row.
     QString nameOf(qsizetype i) const {
         const QString name = i < header_.size() ? header_[i].trimmed() : QString();
-        return name.isEmpty() ? QCoreApplication::translate("mv627::Import", "field %1").arg(i + 1)
-                              : shownValue(name);
+        return name.isEmpty() ? Import::tr("field %1").arg(i + 1) : shownValue(name);
     }
 
 private:

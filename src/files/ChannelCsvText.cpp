@@ -1,6 +1,5 @@
 #include "ChannelCsvText.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace mv627::ChannelCsv {
@@ -52,9 +51,8 @@ bool RecordReader::next(CsvRecord& record) {
     const qsizetype n = text_.size();
     if (!failure_.isEmpty() || pos_ >= n) return false;
     if (line_ > MaxLines)
-        return fail(QCoreApplication::translate(
-                        "mv627::Import", "This file has more than %1 lines, more than any channel list; "
-                                         "nothing was imported.")
+        return fail(Import::tr("This file has more than %1 lines, more than any channel list; "
+                               "nothing was imported.")
                         .arg(MaxLines));
     record = CsvRecord{{}, line_};
     QString field;
@@ -73,9 +71,8 @@ bool RecordReader::next(CsvRecord& record) {
                 if (c == QChar('\n') || (c == QChar('\r') && following() != QChar('\n'))) {
                     // Beyond a few lines the quote is far likelier unclosed than a long comment.
                     if (++line_ - quoteLine >= MaxQuotedLines)
-                        return fail(QCoreApplication::translate(
-                                        "mv627::Import", "Line %1 opens a quote that is not closed within %2 "
-                                                         "lines; nothing was imported.")
+                        return fail(Import::tr("Line %1 opens a quote that is not closed within %2 "
+                                               "lines; nothing was imported.")
                                         .arg(quoteLine)
                                         .arg(MaxQuotedLines));
                 }
@@ -87,10 +84,8 @@ bool RecordReader::next(CsvRecord& record) {
             quoteLine = line_;
         } else if (c == separator_) {
             if (record.fields.size() + 2 > MaxFieldsPerRecord) // this field and the one after it
-                return fail(QCoreApplication::translate(
-                                "mv627::Import",
-                                "Line %1 has more than %2 fields, more than any channel list; "
-                                "nothing was imported.")
+                return fail(Import::tr("Line %1 has more than %2 fields, more than any channel list; "
+                                       "nothing was imported.")
                                 .arg(record.line)
                                 .arg(MaxFieldsPerRecord));
             record.fields << field;
@@ -106,9 +101,8 @@ bool RecordReader::next(CsvRecord& record) {
         }
     }
     if (inQuotes)
-        return fail(QCoreApplication::translate(
-                        "mv627::Import", "Line %1 opens a quote that is never closed; nothing was imported.")
-                        .arg(quoteLine));
+        return fail(
+            Import::tr("Line %1 opens a quote that is never closed; nothing was imported.").arg(quoteLine));
     record.fields << field;
     return true;
 }

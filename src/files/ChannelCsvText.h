@@ -4,11 +4,18 @@
 #include "model/TextRules.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace mv627::ChannelCsv {
+
+// The messages of the channel plan's import, export and paste: in the window's language where it
+// shows them, English on the command line, which installs no translator.
+struct Import {
+    Q_DECLARE_TR_FUNCTIONS(mv627::Import)
+};
 
 // No channel list comes near these; text beyond them is refused rather than read on, so that any
 // input costs little time and memory.
