@@ -16,8 +16,9 @@ set(mv627_pch_widgets ${mv627_pch_core}
   <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QPainter> <QPushButton> <QTreeWidget> <QWidget>)
 set(mv627_pch_tests ${mv627_pch_widgets} <QtTest> <QProcess> <QSignalSpy> <QTemporaryDir>)
 
-# A program's moc output is empty (a test includes its own .moc), but AUTOMOC still compiles it,
-# and loading a precompiled header costs seconds (the tests' is ~300 MB): it goes without.
+# A program's moc output is empty (its classes are in the libraries; the tests have no AUTOMOC,
+# see MocTest.cmake), but AUTOMOC still compiles it, and loading a precompiled header costs
+# seconds: it goes without.
 function(mv627_moc_without_pch target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
