@@ -7,6 +7,10 @@
 file(STRINGS "${SOURCE}" conditions REGEX "^[ \t]*#[ \t]*if")
 set(options)
 if(conditions)
+  # Not the folder of its own output: the test includes that, and moc would list it among what
+  # it depends on, a dependency on itself.
+  get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
+  list(REMOVE_ITEM INCLUDES "${output_dir}")
   list(TRANSFORM INCLUDES PREPEND "-I")
   list(TRANSFORM DEFINES PREPEND "-D")
   set(options --include "${PREDEFS}" ${INCLUDES} ${DEFINES})
