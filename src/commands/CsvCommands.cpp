@@ -1,9 +1,8 @@
 #include "CsvCommands.h"
 
 #include "commands/MainWindowState.h"
+#include "files/ChannelCsvText.h"
 #include "files/TransceiverFile.h"
-
-#include <QCoreApplication>
 
 namespace mv627::ChannelCsv {
 
@@ -30,7 +29,7 @@ void importCommand(Prompts& prompts, MainWindowState& state) {
     if (lines.size() > MaxLines) {
         const qsizetype more = lines.size() - (MaxLines - 1);
         lines.resize(MaxLines - 1);
-        lines << QCoreApplication::translate("mv627::Import", "  ... and %1 more lines").arg(more);
+        lines << Import::tr("  ... and %1 more lines").arg(more);
     }
     prompts.message(lines.join(QChar('\n')), ImportTitle,
                     result.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning,

@@ -31,6 +31,20 @@ bool write(const QString& path, const RadioConfig& config, QString* error) {
 
 // --- import ---------------------------------------------------------------------------------
 
+namespace {
+
+// What an import and a paste both end with: the priority channel that left the scan list, and
+// a result a write to the radio would refuse (kept for the dealer to mend, but never passed off
+// as ready for a radio).
+void noteAfterApplying(ImportResult& result, const RadioConfig& config, const QString& priorityBefore) {
+    if (config.priorityChannel != priorityBefore)
+        result.notes << Import::tr("Priority channel %1 has left the scan list; it is now \"%2\"")
+                            .arg(priorityBefore, config.priorityChannel);
+    if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
+}
+
+} // namespace
+
 QStringList ImportResult::summary(Done done) const {
     if (!taken()) return {failure};
     if (skipped.isEmpty() && notes.isEmpty() && writeRefusal.isEmpty() && columnsTaken.isEmpty()) return {};
@@ -191,11 +205,7 @@ ImportResult apply(const QString& data, ConfigurationRules& rules) {
                             .arg(decider->mode)
                             .arg(decider->line)
                             .arg(decider->wideNarrow);
-    if (config.priorityChannel != priorityBefore)
-        result.notes << Import::tr("Priority channel %1 has left the scan list; it is now \"%2\"")
-                            .arg(priorityBefore, config.priorityChannel);
-    // Kept for the dealer to mend, but never passed off as ready for a radio.
-    if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
+    noteAfterApplying(result, config, priorityBefore);
     return result;
 }
 
@@ -396,10 +406,7 @@ ImportResult paste(const QString& data, int firstRecord, int lastRecord, Configu
     if (!modes.isEmpty())
         result.notes << Import::tr("Mode %1: Wide/Narrow is one setting for the whole radio and stays \"%2\"")
                             .arg(modes.join(QStringLiteral(", ")), config.wideNarrow);
-    if (config.priorityChannel != priorityBefore)
-        result.notes << Import::tr("Priority channel %1 has left the scan list; it is now \"%2\"")
-                            .arg(priorityBefore, config.priorityChannel);
-    if (const auto refusal = checkBeforeWrite(config)) result.writeRefusal = refusal->text;
+    noteAfterApplying(result, config, priorityBefore);
     return result;
 }
 
